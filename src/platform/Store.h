@@ -50,7 +50,8 @@ public:
     [[nodiscard]] Hold hold();
 
     /// The frame's end: writes the changed keys in one transaction, if a save was asked for and nothing
-    /// holds it. After a failure the values stay in memory and a later call tries again.
+    /// holds it. After a failure the values stay in memory, and the next save or a call about
+    /// a second later tries again.
     void commit();
 
     /// Where a damaged file was moved when the store was opened; empty if the file was sound.
