@@ -1,0 +1,154 @@
+#include "platform/desktop/SdlMixer.h"
+
+#include "platform/Assets.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace morqi {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+/// 23 ms: short enough for a tap to sound at once.
+constexpr int kBufferFrames = 1024;
+constexpr int kForever = -1;
+constexpr int kAllChannels = -1;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a screenful of complaints. SDL may or may not have brought it in, so
+/// it is looked up and not linked.
+void silenceAlsa() {
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    if (void* setHandler = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+}
+
+SDL_RWops* streamOver(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+template <class Sound>
+Sound* loaded(Sound* sound, const std::string& asset) {
+    if (!sound)
+        throw std::runtime_error("cannot decode " + asset + ": " + Mix_GetError());
+    return sound;
+}
+
+} // namespace
+
+std::unique_ptr<SdlMixer> SdlMixer::open() {
+    // Left to itself SDL turns SIGTERM and SIGINT into events of its own, which nobody here reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "MorQi");
+    silenceAlsa();
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlMixer>(new SdlMixer);
+}
+
+SdlMixer::~SdlMixer() {
+    tune.reset();
+    effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+}
+
+void SdlMixer::playTune(int source, const std::string& asset, bool loop) {
+    tune.reset();
+    tuneFile = assets::read(asset);
+    tune.reset(loaded(Mix_LoadMUSType_RW(streamOver(tuneFile), MUS_OGG, SDL_TRUE), asset));
+    tuneSource = source;
+    Mix_VolumeMusic(level(source));
+    Mix_PlayMusic(tune.get(), loop ? kForever : 1);
+    if (paused)
+        Mix_PauseMusic();
+}
+
+void SdlMixer::playEffect(int source, const std::string& asset, bool loop) {
+    // Held back until the player returns, a short sound would no longer mean anything.
+    if (paused && !loop)
+        return;
+    Mix_Chunk* effect = decoded(asset);
+    const int channel = freeChannel();
+    channelSources.at(channel) = source;
+    Mix_Volume(channel, level(source));
+    Mix_PlayChannel(channel, effect, loop ? kForever : 0);
+    if (paused)
+        Mix_Pause(channel);
+}
+
+void SdlMixer::stop(int source) {
+    if (source == tuneSource)
+        tune.reset();
+    for (int channel = 0; channel < std::ssize(channelSources); ++channel)
+        if (channelSources[channel] == source)
+            Mix_HaltChannel(channel);
+}
+
+void SdlMixer::forget(int source) {
+    stop(source);
+    volumes.erase(source);
+}
+
+void SdlMixer::setVolume(int source, float volume) {
+    volumes[source] = std::clamp(volume, 0.0F, 1.0F);
+    applyVolumes();
+}
+
+void SdlMixer::setListenerVolume(float volume) {
+    listenerVolume = std::clamp(volume, 0.0F, 1.0F);
+    applyVolumes();
+}
+
+void SdlMixer::setPaused(bool wanted) {
+    paused = wanted;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(kAllChannels);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(kAllChannels);
+    }
+}
+
+Mix_Chunk* SdlMixer::decoded(const std::string& asset) {
+    if (!effects.contains(asset)) {
+        const std::string file = assets::read(asset);
+        effects.try_emplace(asset, loaded(Mix_LoadWAV_RW(streamOver(file), SDL_TRUE), asset), Mix_FreeChunk);
+    }
+    return effects.at(asset).get();
+}
+
+/// Effects overlap freely, so there is always one more channel.
+int SdlMixer::freeChannel() {
+    const int count = static_cast<int>(channelSources.size());
+    for (int channel = 0; channel < count; ++channel)
+        if (!Mix_Playing(channel))
+            return channel;
+    channelSources.push_back(0);
+    Mix_AllocateChannels(count + 1);
+    return count;
+}
+
+int SdlMixer::level(int source) const {
+    const auto entry = volumes.find(source);
+    const float volume = entry == volumes.end() ? 1 : entry->second;
+    return static_cast<int>(std::lround(volume * listenerVolume * MIX_MAX_VOLUME));
+}
+
+void SdlMixer::applyVolumes() const {
+    Mix_VolumeMusic(level(tuneSource));
+    for (int channel = 0; channel < std::ssize(channelSources); ++channel)
+        Mix_Volume(channel, level(channelSources[channel]));
+}
+
+} // namespace morqi
