@@ -7,11 +7,14 @@ import sys
 
 import numpy as np
 
-from clips import ASSETS, RATE, SOUND, decibels, group, is_loop, loudness, target_loudness
+from clips import (ASSETS, RATE, SOUND, average_loudness, decibels, group, is_loop, loudness,
+                   target_loudness)
 
 LOUDNESS_TOLERANCE = 1
 HIGHEST_PEAK = -1
 SHORTEST_TUNE = 45
+# Decibels between a tune's loudest and quietest eighth. More means that a voice is mixed wrongly.
+WIDEST_SWELL = 6
 # A step this small, in dB of full scale, is heard by nobody.
 SILENT_STEP = -60
 MOST_BYTES = 3_500_000
@@ -37,6 +40,10 @@ def seam(clip, samples):
     return decibels(np.abs(samples[0] - samples[-1]).max()), max(decibels(usual), SILENT_STEP)
 
 
+def swell(samples):
+    return np.ptp([average_loudness(part) for part in np.array_split(samples, 8)])
+
+
 def measure(clip, path):
     """Prints the clip's row and returns its faults."""
     rate, samples = decode(path)
@@ -49,6 +56,7 @@ def measure(clip, path):
         "too near clipping": peak > HIGHEST_PEAK,
         "clicks at its end": step > allowed,
         "too short": group(clip) == "music" and seconds < SHORTEST_TUNE,
+        "uneven": group(clip) == "music" and swell(samples) > WIDEST_SWELL,
     }
     return [f"{clip}: {fault}" for fault, found in faults.items() if found]
 

@@ -112,9 +112,12 @@ def run(*command, feed=None):
 
 def midi_tracks(path):
     """Returns the ticks in a quarter note, and the tracks as raw chunks."""
-    with tempfile.NamedTemporaryFile() as midi:
-        report = run("abc2midi", path, "-o", midi.name).decode()
-        data = Path(midi.name).read_bytes()
+    with tempfile.TemporaryDirectory() as folder:
+        abc, midi = Path(folder, path.name), Path(folder, "score.mid")
+        # Chord names are for the reader; abc2midi would strum them on a track of its own.
+        abc.write_text(re.sub(r'"[A-G][^"]*"', "", path.read_text()))
+        report = run("abc2midi", abc, "-o", midi).decode()
+        data = midi.read_bytes()
     if re.search("warning|error", report, re.IGNORECASE):
         sys.exit(f"{path}:\n{report}")
     tracks, offset = [], 14
@@ -151,9 +154,10 @@ def score(name):
     division, tracks = midi_tracks(path)
     ticks = int((wholes + RELEASE_SECONDS / seconds_a_whole) * 4 * division)
     desk = re.findall(r"^%%mix (\S+) (\S+)", text, re.M)
-    conductor, voices = tracks[: -len(desk)], tracks[-len(desk) :]
+    # Several voices come after a track that holds the tempo; a single voice holds its own.
+    conductor, voices = (tracks[:1], tracks[1:]) if len(tracks) > 1 else ([], tracks)
     stems = []
-    for voice, (level, pan) in zip(voices, desk):
+    for voice, (level, pan) in zip(voices, desk, strict=True):
         stem = perform(division, [*conductor, voice], ticks)
         stem *= 10 ** ((float(level) - average_loudness(stem)) / 20)
         angle = (float(pan) + 1) * np.pi / 4
