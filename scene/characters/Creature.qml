@@ -1,0 +1,38 @@
+import QtQuick
+import MorQi
+
+// The player's creature. The rules move it, and show the one body that fits its age.
+Node {
+    objectName: "player"
+
+    Egg { objectName: "EggObjList0"; stage: 0; localX: 0; localY: 0; visible: false }
+    Egg { objectName: "EggObjList1"; stage: 1; localX: 0; localY: 0; visible: false }
+    Egg { objectName: "EggObjList2"; stage: 2; localX: 0; localY: 0; visible: false }
+    BabyRig { id: baby; objectName: "BabyObj"; localX: 0; localY: 0; visible: false }
+    AdultRig { id: adult; objectName: "AdultObj"; localX: 0; localY: 0; scaleX: 150; scaleY: 150; visible: false }
+    Sparkle { objectName: "kirakira"; localX: 0; localY: 0; visible: false }
+
+    MouseArea {
+        // The shown body, measured from the creature's centre.
+        readonly property rect body: adult.visible ? boundsOf(adult) : baby.visible ? boundsOf(baby)
+                                                                                    : Qt.rect(-120, -130, 240, 260)
+        // Even the smallest adult is a fair target for a finger.
+        readonly property real smallest: 160
+
+        signal tapped
+
+        function boundsOf(rig: CreatureRig): rect {
+            const zoom = Math.abs(rig.scaleY) / rig.drawnAt;
+            const bounds = rig.bodyBounds;
+            return Qt.rect((bounds.x - rig.width / 2) * zoom, (bounds.y - rig.height / 2) * zoom,
+                           bounds.width * zoom, bounds.height * zoom);
+        }
+
+        objectName: "creatureTap"
+        x: parent.width / 2 + body.x + (body.width - width) / 2
+        y: parent.height / 2 + body.y + (body.height - height) / 2
+        width: Math.max(body.width, smallest)
+        height: Math.max(body.height, smallest)
+        onClicked: tapped()
+    }
+}

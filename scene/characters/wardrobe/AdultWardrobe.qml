@@ -1,0 +1,6 @@
+import QtQuick
+import MorQi
+
+// Everything that the adult can wear.
+Wardrobe {
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import MorQi
+
+// Everything that the baby can wear.
+Wardrobe {
+}
