@@ -11,14 +11,13 @@
 namespace morqi::key {
 
 // The install
-inline constexpr TextKey uuid{"uuid"};               // its absence marks the first start
-inline constexpr TextKey install_ver{"install_ver"}; // the version at the first start
-inline constexpr IntKey FirstPlay{"FirstPlay"};      // 1 until the how-to panel has been closed once
-inline constexpr IntKey ver1_6_4{"ver1_6_4"};        // the death counters have been migrated
-inline constexpr IntKey ver1_6_9{"ver1_6_9"};        // the painting score has been migrated
-inline constexpr IntKey SaveReloadScene{
-    "SaveReloadScene"};                              // the one reload for an empty record file has been made
-inline constexpr TextKey deeplinkURL{"deeplinkURL"}; // the last deep link that carried a query
+inline constexpr TextKey uuid{"uuid"};                      // its absence marks the first start
+inline constexpr TextKey install_ver{"install_ver"};        // the version at the first start
+inline constexpr IntKey FirstPlay{"FirstPlay"};             // 1 until the how-to panel has been closed once
+inline constexpr IntKey ver1_6_4{"ver1_6_4"};               // the death counters have been migrated
+inline constexpr IntKey ver1_6_9{"ver1_6_9"};               // the painting score has been migrated
+inline constexpr IntKey SaveReloadScene{"SaveReloadScene"}; // an empty record file has had its reload
+inline constexpr TextKey deeplinkURL{"deeplinkURL"};        // the last deep link that carried a query
 
 // Time and points
 inline constexpr TextKey Last_at{"Last_at"};      // the last pass of the main loop
@@ -29,8 +28,7 @@ inline constexpr TextKey AutoCleanLast_at{"AutoCleanLast_at"}; // when the curre
 // Growth
 inline constexpr IntKey GrowthPoint{"GrowthPoint"}; // minutes spent alive and awake
 inline constexpr IntKey GrowthRank{"GrowthRank"};   // stage 0 to 6, or 10 + the enemy's kind during an attack
-inline constexpr IntKey isReincarnation{
-    "isReincarnation"}; // the life is over and waits for the rebirth button
+inline constexpr IntKey isReincarnation{"isReincarnation"};       // the life is over; rebirth awaits
 inline constexpr IntKey isMaximumMorQiSize{"isMaximumMorQiSize"}; // the adult size has been fixed
 inline constexpr IntKey MaximumMorQiSize{"MaximumMorQiSize"};     // that size, 1 to 15
 inline constexpr IntKey reverse{"reverse"};                       // 1 while the creature faces right
@@ -108,9 +106,8 @@ inline constexpr IntKey FlowerCount{"FlowerCount"};           // cleared when th
 inline constexpr IntKey FlowerRandom_num{"FlowerRandom_num"}; // likewise
 
 // The jingle, a secret of the lit tank
-inline constexpr IntKey isJaraFlg{
-    "isJaraFlg"};                         // 0 idle, 1 armed by a light, 2 ready once the player has been away
-inline constexpr IntKey isJara{"isJara"}; // it is on, and turns the next enemy away
+inline constexpr IntKey isJaraFlg{"isJaraFlg"}; // 0 idle, 1 armed by a light, 2 ready after an absence
+inline constexpr IntKey isJara{"isJara"};       // it is on, and turns the next enemy away
 
 // The tank's theme
 inline constexpr IntKey ThemeID{"ThemeID"};
@@ -123,9 +120,8 @@ inline constexpr IntKey WhiteDayID{"WhiteDayID"};               // which picture
 inline constexpr IntKey isRose{"isRose"};                       // the rose stands in the tank
 inline constexpr IntKey DropFude{"DropFude"};                   // January's brush has been dropped
 inline constexpr IntKey DropFude_February{"DropFude_February"}; // February's mitten has been dropped
-inline constexpr IntKey OctoberEquipment_EatCount{
-    "OctoberEquipment_EatCount"};                                 // bites out of the baby's October costume
-inline constexpr IntKey isDecember_NonStar{"isDecember_NonStar"}; // December's star has fallen
+inline constexpr IntKey OctoberEquipment_EatCount{"OctoberEquipment_EatCount"}; // bites of pumpkin
+inline constexpr IntKey isDecember_NonStar{"isDecember_NonStar"};               // December's star has fallen
 
 // The older picture games of single months. The keys of the current ones are in ArtworkConfigData.
 inline constexpr IntKey JanuaryTimer_Flg{"JanuaryTimer_Flg"};
