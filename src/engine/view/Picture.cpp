@@ -1,0 +1,138 @@
+#include "engine/view/Picture.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
+#include <unordered_set>
+
+namespace morqi::view {
+namespace {
+
+constexpr qreal kLargestSide = 4096;
+constexpr qreal kSmallestScale = 0.02;
+/// A breathing body is not worth drawing again; a grown one is.
+constexpr qreal kToleratedStretch = 1.04;
+/// Beyond this a picture looks blurred even while it moves.
+constexpr qreal kToleratedStretchInMotion = 1.5;
+
+std::unordered_set<Picture*> rasterised;
+
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : Node(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Picture::artChanged, this, &Picture::discardRaster);
+}
+
+Picture::~Picture() {
+    rasterised.erase(this);
+}
+
+void Picture::setWave(Wave* wave) {
+    if (bend == wave)
+        return;
+    if (bend)
+        bend->disconnect(this);
+    bend = wave;
+    if (bend)
+        connect(bend, &Wave::changed, this, [this] {
+            if (isBent())
+                update();
+        });
+    update();
+    emit waveChanged();
+}
+
+void Picture::sharpenAll() {
+    std::vector<Picture*> blurred;
+    for (Picture* picture : rasterised) {
+        const qreal scale = picture->shownScale();
+        const qreal stretch = scale / picture->rasterScale;
+        const bool atRest = scale == std::exchange(picture->lastSeenScale, scale);
+        if (atRest ? std::max(stretch, 1 / stretch) > kToleratedStretch : stretch > kToleratedStretchInMotion)
+            blurred.push_back(picture);
+    }
+    for (Picture* picture : blurred)
+        picture->discardRaster();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    Node::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        discardRaster();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    Node::geometryChange(now, before);
+    if (now.size() != before.size())
+        discardRaster();
+}
+
+void Picture::discardRaster() {
+    raster = {};
+    rasterScale = 0;
+    rasterised.erase(this);
+    update();
+}
+
+qreal Picture::shownScale() const {
+    if (!window())
+        return 1;
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const qreal scale =
+        std::max(std::hypot(toWindow.m11(), toWindow.m12()), std::hypot(toWindow.m21(), toWindow.m22()));
+    return std::min(std::max(scale * window()->effectiveDevicePixelRatio(), kSmallestScale),
+                    kLargestSide / std::max(width(), height()));
+}
+
+void Picture::rasteriseAsShown() {
+    rasterScale = lastSeenScale = shownScale();
+    rasterised.insert(this);
+    try {
+        raster = rasterise(art, recolor, size() * rasterScale);
+    } catch (const std::exception& error) {
+        qWarning("Picture: %s", error.what());
+    }
+}
+
+bool Picture::isBent() const {
+    if (!bend || raster.image.isNull())
+        return false;
+    const QRectF inked(position() + QPointF(raster.origin) / rasterScale,
+                       QSizeF(raster.image.size()) / rasterScale);
+    return bend->runsAlong() == Qt::Horizontal ? bend->reaches(inked.left(), inked.right())
+                                               : bend->reaches(inked.top(), inked.bottom());
+}
+
+Raster Picture::bent() const {
+    const bool horizontal = bend->runsAlong() == Qt::Horizontal;
+    const qreal start = horizontal ? x() : y();
+    int line = horizontal ? raster.origin.x() : raster.origin.y();
+    std::vector<float> shifts(horizontal ? raster.image.width() : raster.image.height());
+    for (float& shift : shifts) {
+        const qreal pixels = bend->shiftAt(start + (line++ + 0.5) / rasterScale) * rasterScale;
+        shift = static_cast<float>(qBound(-kLargestSide, pixels, kLargestSide));
+    }
+    return shear(raster, bend->runsAlong(), shifts);
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (rasterScale == 0 && isVisible() && !art.isEmpty() && !size().isEmpty())
+        rasteriseAsShown();
+    if (raster.image.isNull()) {
+        delete old;
+        return nullptr;
+    }
+
+    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    const Raster shown = isBent() ? bent() : raster;
+    node->setTexture(window()->createTextureFromImage(shown.image, QQuickWindow::TextureHasAlphaChannel));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(shown.image.rect());
+    node->setRect({QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale});
+    return node;
+}
+
+} // namespace morqi::view

@@ -1,0 +1,54 @@
+#pragma once
+// A drawing in the scene.
+
+#include "engine/view/Node.h"
+#include "engine/view/Raster.h"
+#include "engine/view/Wave.h"
+
+#include <QPointer>
+
+namespace morqi::view {
+
+/// Shows an SVG, rasterised when it is first seen and at the size it is seen, and optionally bent.
+class Picture : public Node {
+    Q_OBJECT
+    Q_PROPERTY(QString art MEMBER art NOTIFY artChanged)
+    Q_PROPERTY(QVariantMap recolor MEMBER recolor NOTIFY artChanged)
+    Q_PROPERTY(morqi::view::Wave* wave READ wave WRITE setWave NOTIFY waveChanged)
+
+public:
+    explicit Picture(QQuickItem* parent = nullptr);
+    ~Picture() override;
+
+    Wave* wave() const { return bend; }
+    void setWave(Wave* wave);
+
+    /// No item hears of its ancestors being scaled, so the stage asks now and then: pictures that have
+    /// come to rest at another size are rasterised again.
+    static void sharpenAll();
+
+signals:
+    void artChanged();
+    void waveChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void discardRaster();
+    void rasteriseAsShown();
+    qreal shownScale() const;
+    bool isBent() const;
+    Raster bent() const;
+
+    QString art;
+    QVariantMap recolor;
+    QPointer<Wave> bend;
+    Raster raster;
+    qreal rasterScale = 0; ///< device pixels to each of the item's; 0 while there is no raster
+    qreal lastSeenScale = 0;
+};
+
+} // namespace morqi::view

@@ -1,0 +1,165 @@
+#include "engine/view/Raster.h"
+
+#include "platform/Assets.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace morqi::view {
+namespace {
+
+constexpr int kParsedDrawingsKept = 12;
+constexpr qsizetype kRasterBytesKept = 4 << 20;
+/// Backdrops are too large to be worth keeping once they are out of sight.
+constexpr qsizetype kLargestRasterKept = 512 << 10;
+
+/// Swaps all colours in one pass, so that one swap never feeds another.
+QByteArray recolored(QByteArray svg, const QVariantMap& recolor) {
+    constexpr int kLength = sizeof("#rrggbb") - 1;
+    if (recolor.isEmpty())
+        return svg;
+    for (qsizetype at = svg.indexOf('#'); at >= 0; at = svg.indexOf('#', at + 1)) {
+        const auto swap = recolor.find(QString::fromLatin1(svg.mid(at, kLength).toLower()));
+        if (swap != recolor.end())
+            svg.replace(at, kLength, swap->value<QColor>().name().toLatin1());
+    }
+    return svg;
+}
+
+QString paletteKey(const QVariantMap& recolor) {
+    QString key;
+    for (const auto& [from, to] : recolor.asKeyValueRange())
+        key += from + to.value<QColor>().name();
+    return key;
+}
+
+QSvgRenderer& drawing(const QString& file, const QVariantMap& recolor) {
+    static QCache<QString, QSvgRenderer> parsed(kParsedDrawingsKept);
+    const QString key = file + paletteKey(recolor);
+    if (!parsed.contains(key)) {
+        const auto svg = QByteArray::fromStdString(assets::read("art/" + file.toStdString() + ".svg"));
+        auto renderer = std::make_unique<QSvgRenderer>(recolored(svg, recolor));
+        if (!renderer->isValid())
+            throw std::runtime_error("the drawing " + file.toStdString() + " is not valid SVG");
+        parsed.insert(key, renderer.release());
+    }
+    return *parsed.object(key);
+}
+
+const QRgb* row(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+QRect inkedArea(const QImage& image) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* pixels = row(image, y);
+        int left = 0;
+        int right = image.width() - 1;
+        while (left <= right && pixels[left] == 0)
+            ++left;
+        while (right > left && pixels[right] == 0)
+            --right;
+        if (left <= right)
+            area |= QRect(QPoint(left, y), QPoint(right, y));
+    }
+    return area;
+}
+
+Raster draw(QSvgRenderer& svg, const QString& group, QSizeF frame) {
+    const QRectF box = svg.viewBoxF();
+    const QTransform toPixels =
+        QTransform::fromTranslate(-box.x(), -box.y()) *
+        QTransform::fromScale(frame.width() / box.width(), frame.height() / box.height());
+    const QRectF whole(QPointF(), frame);
+    const QRectF target = group.isEmpty() ? whole : toPixels.mapRect(svg.boundsOnElement(group));
+    // Qt's bounds of a group leave out round caps and joins, hence the margin.
+    const qreal margin = 2 + 8 * toPixels.m11();
+    const QRect area = (target.adjusted(-margin, -margin, margin, margin) & whole).toAlignedRect();
+    if (area.isEmpty() || target.isEmpty())
+        return {};
+
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    if (group.isEmpty())
+        svg.render(&painter, target);
+    else
+        svg.render(&painter, group, target);
+    painter.end();
+
+    const QRect inked = inkedArea(image);
+    if (inked.isEmpty())
+        return {};
+    return {inked == image.rect() ? image : image.copy(inked), area.topLeft() + inked.topLeft()};
+}
+
+/// Mixes two premultiplied pixels, two channels at a time; `share` of `b` is 0 to 256.
+inline QRgb mix(QRgb a, QRgb b, unsigned share) {
+    constexpr unsigned kChannels = 0x00ff00ff;
+    const unsigned low = (a & kChannels) * (256 - share) + (b & kChannels) * share;
+    const unsigned high = (a >> 8 & kChannels) * (256 - share) + (b >> 8 & kChannels) * share;
+    return (low >> 8 & kChannels) | (high & ~kChannels);
+}
+
+/// Copies one line of pixels, delayed by a fraction of a pixel, which makes it one pixel longer.
+void slide(const QRgb* from, qsizetype fromStep, QRgb* to, qsizetype toStep, int length, float fraction) {
+    const auto share = static_cast<unsigned>(fraction * 256);
+    QRgb previous = 0;
+    for (int i = 0; i < length; ++i, from += fromStep, to += toStep) {
+        *to = mix(*from, previous, share);
+        previous = *from;
+    }
+    *to = mix(0, previous, share);
+}
+
+} // namespace
+
+Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame) {
+    static QCache<QString, Raster> recent(kRasterBytesKept);
+    const QString key =
+        art + paletteKey(recolor) + QString::asprintf("@%.1fx%.1f", frame.width(), frame.height());
+    if (const Raster* known = recent.object(key))
+        return *known;
+
+    QSvgRenderer& svg = drawing(art.section('#', 0, 0), recolor);
+    const QString group = art.section('#', 1);
+    if (!group.isEmpty() && !svg.elementExists(group))
+        throw std::runtime_error("no group named " + art.toStdString());
+    Raster raster = draw(svg, group, frame);
+    if (raster.image.sizeInBytes() <= kLargestRasterKept)
+        recent.insert(key, new Raster(raster), raster.image.sizeInBytes());
+    return raster;
+}
+
+Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts) {
+    const auto [least, most] = std::ranges::minmax(shifts);
+    const int start = static_cast<int>(std::floor(least));
+    const int growth = static_cast<int>(std::floor(most)) - start + 1;
+    const bool columns = axis == Qt::Horizontal;
+    const QImage& from = source.image;
+
+    QImage to(from.size() + (columns ? QSize(0, growth) : QSize(growth, 0)), from.format());
+    to.fill(Qt::transparent);
+    auto* toPixels = reinterpret_cast<QRgb*>(to.bits());
+    for (qsizetype line = 0; line < std::ssize(shifts); ++line) {
+        const float whole = std::floor(shifts[line]);
+        const qsizetype offset = static_cast<int>(whole) - start;
+        const float fraction = shifts[line] - whole;
+        if (columns)
+            slide(row(from, 0) + line, from.width(), toPixels + offset * to.width() + line, to.width(),
+                  from.height(), fraction);
+        else
+            slide(row(from, 0) + line * from.width(), 1, toPixels + line * to.width() + offset, 1,
+                  from.width(), fraction);
+    }
+    return {to, source.origin + (columns ? QPoint(0, start) : QPoint(start, 0))};
+}
+
+} // namespace morqi::view

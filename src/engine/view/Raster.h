@@ -1,0 +1,24 @@
+#pragma once
+// Turns the vector art into pixels, and bends pixels.
+
+#include <QImage>
+#include <QVariantMap>
+
+#include <span>
+
+namespace morqi::view {
+
+/// The part of a drawing that is not transparent.
+struct Raster {
+    QImage image;
+    QPoint origin; ///< of the image in the drawing's frame, in pixels
+};
+
+/// Draws "folder/name" or "folder/name#group" of assets/art with its frame stretched to `frame` pixels.
+/// Throws when there is no such drawing.
+Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame);
+
+/// Slides every column (for a horizontal axis) or row sideways by its own number of pixels.
+Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts);
+
+} // namespace morqi::view

@@ -1,0 +1,93 @@
+#include "engine/view/Rig.h"
+
+namespace morqi::view {
+namespace {
+
+/// The momentary parameters that a rule holds away from their rest.
+std::vector<Param*> held;
+
+} // namespace
+
+Param::~Param() {
+    std::erase(held, this);
+}
+
+void Param::setValue(qreal value) {
+    if (value == current)
+        return;
+    const bool wasOn = on();
+    current = value;
+    emit valueChanged();
+    if (on() != wasOn)
+        emit onChanged();
+}
+
+void Param::drive(qreal value) {
+    if (momentary && std::ranges::find(held, this) == held.end())
+        held.push_back(this);
+    driven = true;
+    setValue(value);
+}
+
+void Param::releaseUndriven() {
+    std::erase_if(held, [](Param* parameter) {
+        if (std::exchange(parameter->driven, false))
+            return false;
+        parameter->setValue(parameter->rest);
+        return true;
+    });
+}
+
+Param* Rig::parameter(const QString& name) {
+    // Parameters that a repeater makes appear late, so a miss looks again.
+    if (!parameters.contains(name))
+        collect(*this);
+    return parameters.value(name);
+}
+
+void Rig::collect(QObject& object) {
+    auto* item = qobject_cast<QQuickItem*>(&object);
+    for (QObject* child : object.children()) {
+        if (auto* parameter = qobject_cast<Param*>(child)) {
+            if (parameters.value(parameter->id(), parameter) != parameter)
+                qWarning("Rig: the parameter %s is declared twice", qPrintable(parameter->id()));
+            parameters.insert(parameter->id(), parameter);
+        } else if (!child->isQuickItemType()) {
+            collect(*child);
+        }
+    }
+    if (item)
+        for (QQuickItem* child : item->childItems())
+            if (!qobject_cast<Rig*>(child))
+                collect(*child);
+}
+
+void Rig::setPose(const QVariantMap& pose) {
+    posed = pose;
+    if (isComponentComplete())
+        strike(posed);
+    emit poseChanged();
+}
+
+void Rig::componentComplete() {
+    Node::componentComplete();
+    // Queued, because a rig is complete before the repeaters inside it are.
+    if (!posed.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { strike(posed); }, Qt::QueuedConnection);
+}
+
+void Rig::strike(const QVariantMap& pose) {
+    for (const auto& [name, value] : std::exchange(beforePose, {}).asKeyValueRange())
+        parameter(name)->setValue(value.toReal());
+    for (const auto& [name, value] : pose.asKeyValueRange()) {
+        if (Param* target = parameter(name)) {
+            beforePose.insert(name, target->value());
+            target->setValue(value.toReal());
+        } else {
+            qWarning("Rig: no parameter named %s", qPrintable(name));
+        }
+    }
+}
+
+} // namespace morqi::view

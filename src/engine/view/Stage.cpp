@@ -1,0 +1,147 @@
+#include "engine/view/Stage.h"
+
+#include "engine/view/Beat.h"
+#include "engine/view/Picture.h"
+#include "engine/view/Rig.h"
+#include "engine/view/Words.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QVariantAnimation>
+
+namespace morqi::view {
+namespace {
+
+constexpr const char* kModule = "MorQi";
+constexpr Seconds kSharpeningInterval{0.1};
+constexpr QColor kLetterbox{0x19, 0x1d, 0x3d};
+
+bool registerTypes() {
+    qmlRegisterType<Node>(kModule, 1, 0, "Node");
+    qmlRegisterType<Picture>(kModule, 1, 0, "Picture");
+    qmlRegisterType<Wave>(kModule, 1, 0, "Wave");
+    qmlRegisterType<Beat>(kModule, 1, 0, "Beat");
+    qmlRegisterType<Rig>(kModule, 1, 0, "Rig");
+    qmlRegisterType<Param>(kModule, 1, 0, "Param");
+    qmlRegisterSingletonType<Words>(
+        kModule, 1, 0, "Words", [](QQmlEngine* engine, QJSEngine*) { return engine->findChild<Words*>(); });
+    qmlRegisterSingletonType<TableReader>(kModule, 1, 0, "Tables",
+                                          [](QQmlEngine*, QJSEngine*) { return new TableReader; });
+    return true;
+}
+
+bool hasGraphicsCard() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+} // namespace
+
+class Stage::AnimationClock : public QAnimationDriver {
+public:
+    AnimationClock() {
+        install();
+        // While nothing but pauses run, Qt goes back to the wall clock. This keeps something running.
+        idle.setStartValue(0);
+        idle.setEndValue(0);
+        idle.setLoopCount(-1);
+        idle.start();
+    }
+    ~AnimationClock() override {
+        idle.stop();
+        uninstall();
+    }
+
+    void moveOn(Seconds elapsed) {
+        time += elapsed;
+        advance();
+    }
+
+    qint64 elapsed() const override { return std::chrono::round<std::chrono::milliseconds>(time).count(); }
+
+protected:
+    void start() override {
+        time = {};
+        QAnimationDriver::start();
+    }
+
+private:
+    QVariantAnimation idle;
+    Seconds time{};
+};
+
+void Stage::chooseRenderer() {
+    // One thread: frames are paced by the game, and pictures are rasterised where the scene lives.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Emulated OpenGL costs four times the processor that the software renderer does.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        (!hasGraphicsCard() || qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    QSurfaceFormat format;
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+Stage::Stage(const Texts& texts, Language language, const std::string& font)
+    : animationClock(std::make_unique<AnimationClock>()) {
+    [[maybe_unused]] static const bool registered = registerTypes();
+    (new Words(texts, language, QString::fromStdString(font)))->setParent(&engine);
+    engine.addImportPath("qrc:/");
+
+    auto* canvas = new QQuickItem(view.contentItem());
+    canvas->setSize(kCanvas);
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    view.setColor(kLetterbox);
+    QObject::connect(&view, &QWindow::widthChanged, canvas, [this] { fitCanvas(); });
+    QObject::connect(&view, &QWindow::heightChanged, canvas, [this] { fitCanvas(); });
+    view.resize(kCanvas / 2);
+    fitCanvas();
+}
+
+Stage::~Stage() = default;
+
+void Stage::fitCanvas() {
+    const QSizeF fitted = canvas().size().scaled(view.size(), Qt::KeepAspectRatio);
+    const QSize margins = ((view.size() - fitted) / 2).toSize();
+    view.contentItem()->setSize(view.size());
+    canvas().setScale(fitted.width() / canvas().width());
+    canvas().setPosition(QPointF(margins.width(), margins.height()));
+    canvas().setClip(!margins.isNull());
+}
+
+std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
+    QQmlComponent*& component = compiled[file];
+    if (!component)
+        component = new QQmlComponent(&engine, file, &engine);
+
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component->beginCreate(engine.rootContext())));
+    if (!root)
+        throw std::runtime_error(file.toString().toStdString() +
+                                 " does not load: " + component->errorString().trimmed().toStdString());
+    root->setParentItem(&canvas());
+    component->completeCreate();
+    canvas().setSize(root->size().isEmpty() ? QSizeF(kCanvas) : root->size());
+    fitCanvas();
+    return root;
+}
+
+void Stage::animate(Seconds elapsed) {
+    animationClock->moveOn(elapsed);
+    Beat::advanceAll(elapsed.count());
+    if ((sinceSharpening += elapsed) >= kSharpeningInterval) {
+        sinceSharpening = {};
+        Picture::sharpenAll();
+    }
+}
+
+QImage Stage::screenshot() {
+    QCoreApplication::processEvents();
+    // Twice, so that every picture counts as having come to rest.
+    Picture::sharpenAll();
+    Picture::sharpenAll();
+    return view.grabWindow();
+}
+
+} // namespace morqi::view

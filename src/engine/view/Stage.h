@@ -1,0 +1,50 @@
+#pragma once
+// The window, and the canvas in it on which a scene is played.
+
+#include "platform/Clock.h"
+#include "platform/Texts.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace morqi::view {
+
+class Stage {
+public:
+    static constexpr QSize kCanvas{1080, 1920};
+
+    /// Call before the application object is made.
+    static void chooseRenderer();
+
+    Stage(const Texts& texts, Language language, const std::string& font);
+    ~Stage();
+
+    QQuickWindow& window() { return view; }
+    QQmlEngine& qml() { return engine; }
+    /// Scaled to fit the window, and centred in it.
+    QQuickItem& canvas() { return *view.contentItem()->childItems().front(); }
+
+    /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load.
+    std::unique_ptr<QQuickItem> build(const QUrl& file);
+
+    /// Moves ambient motion and QML animations on. They follow this clock alone, so they stop with the
+    /// frames and run the same in a test as in the window.
+    void animate(Seconds elapsed);
+
+    /// Renders the window as it is now.
+    QImage screenshot();
+
+private:
+    class AnimationClock;
+
+    void fitCanvas();
+
+    std::unique_ptr<AnimationClock> animationClock;
+    QQmlEngine engine;
+    QQuickWindow view;
+    QHash<QUrl, QQmlComponent*> compiled;
+    Seconds sinceSharpening{};
+};
+
+} // namespace morqi::view
