@@ -123,8 +123,8 @@ Rig {
 
         Node {
             anchors.fill: parent
-            scaleX: 1 + 0.1 * fat.amount - 0.03 * gaunt.amount
-            scaleY: 1 + 0.24 * fat.amount - 0.17 * gaunt.amount + 0.012 * rig.breath
+            scaleX: 1 + 0.14 * fat.amount - 0.03 * gaunt.amount
+            scaleY: 1 + 0.22 * fat.amount - 0.17 * gaunt.amount + 0.012 * rig.breath
 
             Item { id: behind; anchors.fill: parent }
             CreatureLayer { art: `creature/${rig.stage}#trunk`; recolor: rig.colours; wave: swim }
@@ -157,6 +157,11 @@ Rig {
 
             CreatureEye { rig: rig; x: rig.farEye.x; y: rig.farEye.y; far: true; breadth: rig.farEyeBreadth }
             CreatureEye { rig: rig; x: rig.nearEye.x; y: rig.nearEye.y }
+            CreaturePart {
+                art: "creature/marks#snort"
+                at: Qt.point(rig.bodyBounds.x - 28, rig.mouth.y - 16)
+                visible: nostrils.on
+            }
             Node {
                 x: rig.mouth.x
                 y: rig.mouth.y

@@ -42,7 +42,7 @@ Rectangle {
             model: sheet.shared.concat(sheet.adultOnly)
             Cell {
                 width: 500; height: 360
-                AdultRig { localX: -60; localY: 0; alive: false; dressed: false; pose: sheet.poseOf(parent.modelData) }
+                AdultRig { localX: -70; localY: 0; alive: false; dressed: false; pose: sheet.poseOf(parent.modelData) }
             }
         }
         Repeater {

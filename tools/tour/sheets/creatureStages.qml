@@ -3,8 +3,6 @@ import MorQi
 
 // The creature's life in its three colourings, by day and by night.
 Rectangle {
-    id: sheet
-
     width: 2000
     height: 1800
     color: Theme.teal
@@ -35,19 +33,26 @@ Rectangle {
     }
 
     Repeater {
-        model: [{ name: "normal", pose: {} }, { name: "albino", pose: { albino: 30 } }, { name: "melanin", pose: { melanin: 30 } }]
+        model: ["normal", "albino", "melanin"]
 
         Item {
             id: colouring
-            required property var modelData
+            required property string modelData
             required property int index
+            readonly property var pose: index ? { [modelData]: 30 } : {}
             y: 520 + 290 * index
 
-            Caption { text: colouring.modelData.name; x: 20; y: -130 }
-            BabyRig { localX: 150; localY: 0; alive: false; dressed: false; pose: colouring.modelData.pose }
-            AdultRig { localX: 520; localY: 0; alive: false; dressed: false; pose: colouring.modelData.pose }
-            AdultRig { localX: 200 + 500 * colouring.index; localY: colouring.y - 1410; alive: false; dressed: false; pose: colouring.modelData.pose }
-            BabyRig { localX: 250 + 500 * colouring.index; localY: colouring.y - 1670; alive: false; dressed: false; pose: colouring.modelData.pose }
+            Caption { text: colouring.modelData; x: 20; y: -130 }
+            BabyRig { localX: 150; localY: 0; alive: false; dressed: false; pose: colouring.pose }
+            AdultRig { localX: 520; localY: 0; alive: false; dressed: false; pose: colouring.pose }
+            AdultRig {
+                localX: 200 + 500 * colouring.index; localY: colouring.y - 1410
+                alive: false; dressed: false; pose: colouring.pose
+            }
+            BabyRig {
+                localX: 250 + 500 * colouring.index; localY: colouring.y - 1670
+                alive: false; dressed: false; pose: colouring.pose
+            }
             Grid {
                 x: 870; y: -130; columns: 5
 
