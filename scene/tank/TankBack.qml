@@ -6,7 +6,8 @@ Item {
     id: tank
 
     readonly property var themes: Tables.of("BackGroundData").AquariumList
-    readonly property var theme: themes.find(row => row.BackGroundSprite === background.art) ?? themes[0]
+    property int themeId: 0
+    readonly property var theme: themes[themeId]
     // Plants go with the ground they grow in: "tank/reef-sand" has "tank/reef-tall" and "tank/reef-short".
     readonly property string flora: theme.SandSprite.replace("-sand", "")
 
@@ -19,14 +20,16 @@ Item {
 
     Rectangle { objectName: "HeaderSpace"; width: 1080; height: 230; color: "#62c4bf" }
     Rectangle { id: water; objectName: "WaterColorImage"; y: 228; width: 1080; height: 1172; color: "#62c4bf" }
+    Picture { art: "tank/sunset"; width: 1080; height: 1100; visible: light.sunset }
     Moon { x: 590; y: 310 }
     Picture {
-        id: background
         objectName: "BackgroundImage"
         art: "tank/reef"
         recolor: light.tints
         width: 1080
         height: 1400
+        // Not a binding: the tints that follow from the theme come back to this picture.
+        onArtChanged: tank.themeId = Math.max(0, tank.themes.findIndex(row => row.BackGroundSprite === art))
     }
 
     TankPlant {
@@ -62,4 +65,5 @@ Item {
         Rectangle { anchors.fill: parent; color: light.veil; visible: color.a > 0 }
     }
     Picture { objectName: "SandImage"; art: "tank/reef-sand"; recolor: light.tints; anchors.fill: parent }
+    TankDecorations { tints: light.tints }
 }

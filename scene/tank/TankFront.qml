@@ -3,6 +3,8 @@ import MorQi
 
 // What lies between the actors and the player: dirty water, the dark of lights-out, and the glass.
 Item {
+    property alias lightsOut: night.visible
+
     width: 1080
     height: 1920
 
@@ -13,8 +15,8 @@ Item {
 
         Picture { art: "tank/dirt"; width: 1080; height: 1570; visible: dirt.opacity > 0 }
     }
-    Picture { objectName: "nightImage"; art: "tank/lights-out"; anchors.fill: parent; visible: false }
+    Picture { id: night; objectName: "nightImage"; art: "tank/lights-out"; anchors.fill: parent; visible: false }
 
-    Picture { art: "tank/glint"; x: 150; y: 320; width: 200; height: 260 }
+    Picture { art: "tank/glint"; x: 10; y: 560; width: 200; height: 260 }
     Picture { art: "tank/glint"; x: 930; y: 1130; width: 140; height: 182 }
 }

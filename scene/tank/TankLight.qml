@@ -17,13 +17,15 @@ QtObject {
     // `sun` colours the shafts, `shadow` the distance, and `veil` lies over whatever is near.
     readonly property var daylight: [
         { sun: "#fffbe0", shadow: "#1c4a78", veil: "#00000000" },
-        { sun: "#ffe9a0", shadow: "#5c3370", veil: "#38c0524e" },
-        { sun: "#7e9be0", shadow: "#0b1033", veil: "#781d2c70" }
+        { sun: "#ffe9a0", shadow: "#3f2866", veil: "#36c0506e" },
+        { sun: "#93aef0", shadow: "#0b1033", veil: "#7c1c2f8e" }
     ]
-    readonly property var darkness: ({ sun: "#8fb4f0", shadow: "#04051a", veil: "#8c141a48" })
-    readonly property var lamplight: ({ sun: "#ffe9a8", shadow: "#0d0c2e", veil: "#24ffb060" })
+    readonly property var darkness: ({ sun: "#8fb4f0", shadow: "#04051a", veil: "#84141a58" })
+    readonly property var lamplight: ({ sun: "#ffe9a8", shadow: "#0d0c2e", veil: "#12ffa040" })
     readonly property var mood: [daylight[hour], daylight[hour], darkness, lamplight][theme.ID]
     readonly property color veil: mood.veil
+    // The setting sun does not reach the deep.
+    readonly property bool sunset: mood === daylight[1]
 
     // Every colour of near things in assets/art/tank. One that is left out glows in the dark.
     readonly property var materials: [
