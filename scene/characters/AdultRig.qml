@@ -10,7 +10,7 @@ CreatureRig {
     drawnAt: 150
 
     stage: "adult"
-    bodyBounds: Qt.rect(250, 240, 400, 242)
+    bodyBounds: Qt.rect(240, 226, 460, 270)
     neckX: 460
     tailTipX: 700
     finRoot: Qt.point(434, 420)

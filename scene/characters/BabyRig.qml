@@ -9,7 +9,7 @@ CreatureRig {
     height: 560
 
     stage: "baby"
-    bodyBounds: Qt.rect(200, 180, 260, 188)
+    bodyBounds: Qt.rect(192, 170, 284, 206)
     neckX: 362
     tailTipX: 480
     finRoot: Qt.point(346, 324)

@@ -47,6 +47,8 @@ Rig {
     readonly property point farEye: turned(farEyePath)
     readonly property point mouth: turned(mouthPath)
     readonly property real farEyeBreadth: farEyeSlant + (1 - farEyeSlant) * turn
+    // A giant is dear to paint, so it swims more slowly, in fewer steps, and breathes by its lantern alone.
+    readonly property bool huge: scaleY > 2.2 * drawnAt
     readonly property real tailLength: tailTipX - neckX
     readonly property real time: alive ? clock.time : 0
 
@@ -108,7 +110,7 @@ Rig {
         Param { id: albino; name: "albino" },
         Param { id: melanin; name: "melanin" },
 
-        Beat { id: clock; running: rig.alive; speed: shut.on ? 0.45 : 1 },
+        Beat { id: clock; running: rig.alive; rate: rig.huge ? 30 : 60; speed: (shut.on ? 0.45 : 1) * (rig.huge ? 0.7 : 1) },
         Wave {
             id: swim
             axis: Qt.Horizontal
@@ -124,7 +126,7 @@ Rig {
         Node {
             anchors.fill: parent
             scaleX: 1 + 0.14 * fat.amount - 0.03 * gaunt.amount
-            scaleY: 1 + 0.22 * fat.amount - 0.17 * gaunt.amount + 0.012 * rig.breath
+            scaleY: 1 + 0.22 * fat.amount - 0.17 * gaunt.amount + (rig.huge ? 0 : 0.012 * rig.breath)
 
             Item { id: behind; anchors.fill: parent }
             CreatureLayer { art: `creature/${rig.stage}#trunk`; recolor: rig.colours; wave: swim }
@@ -159,7 +161,7 @@ Rig {
             CreatureEye { rig: rig; x: rig.nearEye.x; y: rig.nearEye.y }
             CreaturePart {
                 art: "creature/marks#snort"
-                at: Qt.point(rig.bodyBounds.x - 28, rig.mouth.y - 16)
+                at: Qt.point(rig.bodyBounds.x - 20, rig.mouth.y - 16)
                 visible: nostrils.on
             }
             Node {
