@@ -55,6 +55,11 @@ void DesktopDevice::watch(QWindow& window) {
         if (const bool now = outOfSight(window); std::exchange(paused, now) != now)
             pauseChanged.raise(now);
     };
+    // A window is given its state just before it is first shown, and that moment is no pause.
+    const auto updateIfShown = [&window, updatePause] {
+        if (window.isVisible())
+            updatePause();
+    };
     const auto updateFocus = [this, &window] {
         if (const bool now = window.isActive(); std::exchange(focused, now) != now)
             focusChanged.raise(now);
@@ -63,8 +68,8 @@ void DesktopDevice::watch(QWindow& window) {
     auto* context = new QObject(this);
     connect(&window, &QObject::destroyed, context, [context] { delete context; });
     connect(&window, &QWindow::visibleChanged, context, updatePause);
-    connect(&window, &QWindow::windowStateChanged, context, updatePause);
-    connect(qApp, &QGuiApplication::applicationStateChanged, context, updatePause);
+    connect(&window, &QWindow::windowStateChanged, context, updateIfShown);
+    connect(qApp, &QGuiApplication::applicationStateChanged, context, updateIfShown);
     connect(&window, &QWindow::activeChanged, context, updateFocus);
 }
 
@@ -84,7 +89,7 @@ void DesktopDevice::openInBrowser(const std::string& url) {
 bool DesktopDevice::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() != QEvent::FileOpen)
         return false;
-    const std::string url = static_cast<QFileOpenEvent*>(event)->url().toString().toStdString();
+    const std::string url = static_cast<QFileOpenEvent*>(event)->url().toEncoded().toStdString();
     if (!isDeepLink(url))
         return false;
     deepLinkActivated.raise(url);
