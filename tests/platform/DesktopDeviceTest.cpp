@@ -12,7 +12,20 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(DesktopDeviceTest, TheFirstLanguageVariableThatIsSetDecides) {
+class DesktopDeviceTest : public testing::Test {
+protected:
+    DesktopDeviceTest() {
+        environment.set("QT_QPA_PLATFORM", "offscreen");
+        if (!qApp)
+            application.emplace(argumentCount, nullptr);
+    }
+
+    Environment environment;
+    int argumentCount = 0;
+    std::optional<QGuiApplication> application;
+};
+
+TEST_F(DesktopDeviceTest, TheFirstLanguageVariableThatIsSetDecides) {
     using enum Language;
     const struct {
         const char *language, *all, *lang;
@@ -30,7 +43,6 @@ TEST(DesktopDeviceTest, TheFirstLanguageVariableThatIsSetDecides) {
         {"zh-Hans-HK", nullptr, nullptr, SimplifiedChinese},
         {"jam", nullptr, nullptr, English},
     };
-    Environment environment;
     for (const auto& row : cases) {
         environment.set("LANGUAGE", row.language);
         environment.set("LC_ALL", row.all);
@@ -39,7 +51,7 @@ TEST(DesktopDeviceTest, TheFirstLanguageVariableThatIsSetDecides) {
     }
 }
 
-TEST(DesktopDeviceTest, OnlyTheGamesOwnSchemeIsADeepLink) {
+TEST_F(DesktopDeviceTest, OnlyTheGamesOwnSchemeIsADeepLink) {
     EXPECT_EQ(DesktopDevice("1.0", "https://example.org/?morqi://").launchLink(), "");
     DesktopDevice device("1.0", "morqi://open?from=start");
     EXPECT_EQ(device.launchLink(), "morqi://open?from=start");
@@ -53,7 +65,7 @@ TEST(DesktopDeviceTest, OnlyTheGamesOwnSchemeIsADeepLink) {
     EXPECT_THAT(links, ElementsAre("morqi://open?gift=a%20b"));
 }
 
-TEST(DesktopDeviceTest, TellsOnceOfEachChangeOfPauseAndFocus) {
+TEST_F(DesktopDeviceTest, TellsOnceOfEachChangeOfPauseAndFocus) {
     DesktopDevice device("1.0", "");
     QWindow window;
     QWindow other;
