@@ -13,6 +13,7 @@ QtObject {
     readonly property color sand: "#e9d3a1"
     readonly property color sandShade: "#cfae78"
     readonly property color paper: "#fbf2dc"
+    readonly property color paperLight: "#fffdf5"
     readonly property color paperShade: "#eddcb8"
     readonly property color coral: "#f0765c"
     readonly property color coralShade: "#cc5647"
@@ -23,4 +24,14 @@ QtObject {
 
     // The weight of an outline, in canvas pixels at the size a thing is usually seen.
     readonly property real outline: 5
+
+    // Type sizes, in canvas pixels.
+    readonly property int titleSize: 56
+    readonly property int labelSize: 44
+    readonly property int bodySize: 38
+    readonly property int captionSize: 30
+    readonly property int smallestSize: 20
+
+    // Nothing that can be tapped is smaller than this.
+    readonly property real touchSize: 120
 }

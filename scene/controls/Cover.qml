@@ -1,0 +1,28 @@
+import QtQuick
+import MorQi
+
+// Lies over a control, swallows its taps and shows a padlock. It is hidden until a rule shows it.
+Item {
+    id: cover
+
+    // The outline of what it covers: "ui/button", "ui/button-wide" or "ui/round". Empty leaves the look to its children.
+    property string shape: width > 520 ? "ui/button-wide" : "ui/button"
+    // Where that outline lies, when it is smaller than the cover.
+    property rect face: Qt.rect(0, 0, width, height)
+
+    visible: false
+
+    MouseArea { anchors.fill: parent }
+    Picture {
+        art: cover.shape
+        visible: cover.shape !== ""
+        recolor: ({ "#f0765c": "#b9ac9b", "#cc5647": "#9a8c7c", "#fbf2dc": "#b9ac9b", "#eddcb8": "#9a8c7c" })
+        opacity: 0.82
+        x: cover.face.x
+        y: cover.face.y
+        width: cover.face.width
+        height: cover.face.height
+
+        Icon { name: "lock"; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; size: 76 }
+    }
+}

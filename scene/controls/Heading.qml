@@ -1,0 +1,24 @@
+import QtQuick
+import MorQi
+
+// A small heading inside a page, followed by a wavy rule.
+Item {
+    property alias text: label.text
+
+    width: 800
+    height: 56
+
+    Text {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        color: Theme.tealDeep
+        font { family: Words.font; bold: true; pixelSize: Theme.bodySize }
+        textFormat: Text.PlainText
+    }
+    Item {
+        anchors { fill: parent; leftMargin: label.width + 20 }
+        clip: true
+
+        Picture { art: "ui/rule"; anchors.right: parent.right; y: 22; width: 800; height: 16 }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import MorQi
+
+// One line of plain text that shrinks to fit its box. Give it a width and a height.
+Text {
+    property int size: Theme.labelSize
+
+    color: Theme.ink
+    font.family: Words.font
+    font.bold: true
+    font.pixelSize: size
+    // Fitting lays the text out many times over, so hidden pages put it off until they are shown.
+    fontSizeMode: visible ? Text.Fit : Text.FixedSize
+    minimumPixelSize: Theme.smallestSize
+    textFormat: Text.PlainText
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import MorQi
+
+// Pages with a button to each side and a row of dots. The pages are NAMEPage0…, the buttons NAMEBack and NAMENext.
+Item {
+    id: pager
+
+    required property string name
+    property int count: 1
+    // Makes each page, and is given its `index`.
+    property alias page: pages.delegate
+    // True for pages that no rule cares about. Otherwise a rule shows and hides the pages and the buttons.
+    property bool turnsItself: false
+    // The page that is shown.
+    property int current: 0
+
+    function turnTo(number) {
+        for (let i = 0; i < count; ++i)
+            pages.itemAt(i).visible = i === number;
+        back.visible = number > 0;
+        next.visible = number < count - 1;
+    }
+
+    Component.onCompleted: turnTo(0)
+
+    Repeater {
+        id: pages
+        model: pager.count
+        onItemAdded: (index, item) => {
+            item.objectName = pager.name + "Page" + index;
+            item.visibleChanged.connect(() => { if (item.visible) pager.current = index; });
+        }
+    }
+    RoundButton {
+        id: back
+        objectName: pager.name + "Back"
+        anchors { left: parent.left; leftMargin: 90; bottom: parent.bottom }
+        icon: "previous"
+        onTapped: if (pager.turnsItself) pager.turnTo(pager.current - 1)
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        spacing: 16
+        visible: pager.count > 1
+
+        Repeater {
+            model: pager.count
+
+            Rectangle {
+                required property int index
+
+                width: 28
+                height: 28
+                radius: 14
+                color: index === pager.current ? Theme.coral : Theme.paperLight
+                border { color: Theme.ink; width: 4 }
+            }
+        }
+    }
+    RoundButton {
+        id: next
+        objectName: pager.name + "Next"
+        anchors { right: parent.right; rightMargin: 90; bottom: parent.bottom }
+        icon: "next"
+        onTapped: if (pager.turnsItself) pager.turnTo(pager.current + 1)
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import MorQi
+
+// A notebook page that slides in over the tank and blocks everything under it. Children go on the page.
+Item {
+    id: panel
+
+    enum Length { Short, Medium, Tall }
+
+    default property alias content: body.data
+    property alias title: heading.text
+    property int length: PaperPanel.Medium
+    // False for a page that can only be left by one of its own choices.
+    property bool hasBack: true
+    property alias backText: back.text
+    property alias backIcon: back.icon
+
+    // What Escape does while this is the topmost page.
+    function goBack() {
+        if (hasBack && back.enabled)
+            back.tapped();
+    }
+
+    width: 1080
+    height: 1920
+    visible: false
+    onVisibleChanged: visible ? slideIn.restart() : slideIn.complete()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.alpha(Theme.indigoDeep, 0.5)
+
+        MouseArea { anchors.fill: parent; hoverEnabled: true; onWheel: wheel => wheel.accepted = true }
+    }
+    Picture {
+        art: ["ui/page-short", "ui/page-medium", "ui/page-tall"][panel.length]
+        x: 60
+        y: [500, 380, 240][panel.length]
+        width: 960
+        height: [800, 1120, 1440][panel.length]
+        transform: Translate { id: slide }
+
+        Picture {
+            art: "ui/title"
+            x: 150
+            y: 4
+            width: 660
+            height: 130
+
+            Label { id: heading; x: 50; y: 22; width: 560; height: 82; size: Theme.titleSize }
+        }
+        Item { id: body; x: 92; y: 160; width: 800; height: parent.height - 220 }
+        ActionButton {
+            id: back
+            objectName: panel.objectName ? panel.objectName + "Back" : ""
+            visible: panel.hasBack
+            x: 290
+            y: parent.height + 4
+            tone: ActionButton.Quiet
+            icon: "back"
+            text: Words.of("ui.back")
+        }
+    }
+    NumberAnimation { id: slideIn; target: slide; property: "y"; from: 110; to: 0; duration: 200; easing.type: Easing.OutCubic }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import MorQi
+
+// An icon on a round paper chip, with an optional caption on a tag below.
+Tappable {
+    id: button
+
+    property alias icon: picture.name
+    property alias text: label.text
+    property real size: Theme.touchSize
+    property color colour: Theme.paper
+
+    width: size
+    height: size + (text ? 34 : 0)
+
+    Picture {
+        art: "ui/round"
+        recolor: ({ "#fbf2dc": button.colour })
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: button.size
+        height: button.size
+
+        Icon { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -5; size: button.size * 0.7 }
+    }
+    Picture {
+        art: "ui/tag"
+        visible: button.text !== ""
+        anchors.bottom: parent.bottom
+        width: button.width
+        height: 50
+
+        Label { id: label; anchors.fill: parent; leftPadding: 9; rightPadding: 9; size: Theme.captionSize - 2 }
+    }
+}

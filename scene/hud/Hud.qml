@@ -1,0 +1,17 @@
+import QtQuick
+import MorQi
+
+// Everything that lies over the tank. Its children, the panels, go above the buttons and under the banner.
+Item {
+    id: hud
+
+    width: 1080
+    height: 1920
+
+    Header {}
+    SideButtons { id: side }
+    Tabs { asleep: side.asleep; babysat: side.babysat }
+    Banner { z: 1 }
+    Iris { z: 2 }
+    EscapeKey { scope: hud }
+}
