@@ -28,7 +28,11 @@ Item {
         model: pager.count
         onItemAdded: (index, item) => {
             item.objectName = pager.name + "Page" + index;
-            item.visibleChanged.connect(() => { if (item.visible) pager.current = index; });
+            item.visibleChanged.connect(() => {
+                // A page also changes while the scene is taken down, when the pager has gone.
+                if (pager && item.visible)
+                    pager.current = index;
+            });
         }
     }
     RoundButton {

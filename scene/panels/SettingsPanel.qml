@@ -43,19 +43,15 @@ PaperPanel {
                 height: 310
 
                 Picture { art: "ui/tile"; anchors.fill: parent }
-                Item {
-                    anchors { fill: parent; margins: 20; bottomMargin: 34 }
-                    clip: true
-
-                    Picture { art: "tank/theme" + theme.index; y: -84; width: 216; height: 384 }
-                }
+                Picture { art: "tank/theme" + theme.index; x: 22; y: 20; width: 212; height: 212 }
+                Label { x: 16; y: 234; width: 224; height: 56; size: 34; text: Words.of("settings.theme" + theme.index) }
                 Picture { art: "ui/tape"; x: 78; y: -10; width: 100; height: 40 }
                 Picture {
                     objectName: "themeChosen" + theme.index
                     visible: false
                     art: "ui/round"
                     x: 168
-                    y: 222
+                    y: 150
                     width: 92
                     height: 92
 
