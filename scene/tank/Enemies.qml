@@ -1,0 +1,76 @@
+import QtQuick
+import MorQi
+
+// The battleground: where the enemies stand, where the creature faces them, and the spines that it throws.
+// The rules end their local moves almost at the parent's centre, so each parent is centred on the spot.
+Item {
+    id: ground
+
+    readonly property point enemySpot: Qt.point(100, -120)
+
+    // The marker of one kind's place. Hiding it hides the enemy.
+    component Stand: Node {
+        property alias kind: enemy.kind
+        property alias struck: enemy.struck
+        readonly property alias standBack: enemy.standBack
+
+        objectName: "enemyList" + kind
+
+        EnemyRig { id: enemy; objectName: "EnemyObjList" + kind; visible: false }
+    }
+
+    // A spine before the throw. The rules centre it on the creature and scale it with the creature.
+    component StandingSpine: Node {
+        property alias art: picture.art
+
+        localX: -115
+        localY: 0
+        drawnAt: 0.444
+        visible: false
+
+        Picture { id: picture; localX: 70; localY: 140; width: 62; height: 150 }
+    }
+
+    width: 1080
+    height: 1920
+
+    Node { objectName: "battlePlayerPosition"; localX: -115; localY: 0 }
+
+    Stand { id: first; kind: 0; localX: ground.enemySpot.x; localY: ground.enemySpot.y; struck: spine.hurts }
+    Stand { kind: 1; localX: ground.enemySpot.x; localY: ground.enemySpot.y; struck: spine.hurts }
+    Stand { kind: 2; localX: ground.enemySpot.x; localY: ground.enemySpot.y; struck: spine.hurts }
+    Stand { kind: 3; localX: ground.enemySpot.x; localY: ground.enemySpot.y; struck: spine.hurts }
+
+    StandingSpine { objectName: "togeImageObjList0"; art: "enemy/spine" }
+    StandingSpine { objectName: "togeImageObjList1"; art: "enemy/rose" }
+
+    Node {
+        localX: ground.enemySpot.x + first.standBack
+        localY: ground.enemySpot.y
+
+        Node { objectName: "togePosition_before"; localX: 0; localY: 1250 }
+        SpineRig {
+            id: spine
+
+            readonly property bool hurts: visible && stuck
+
+            objectName: "togeObject"
+            visible: false
+        }
+    }
+
+    CryBubble {
+        objectName: "enemyPanelObj_List0"
+        captionName: "enemyPanelImage_List0"
+        art: "enemy/bubble"
+        x: 20; y: 660
+        visible: false
+    }
+    CryBubble {
+        objectName: "enemyPanelObj_List1"
+        captionName: "enemyPanelImage_List1"
+        art: "enemy/bubble-faint"
+        x: 20; y: 660
+        visible: false
+    }
+}
