@@ -11,7 +11,7 @@ Rig {
     // A spine has landed on its head.
     property bool struck: false
     // How far to the right it stands in an encounter.
-    readonly property real standBack: 230
+    readonly property real standBack: 290
 
     signal tapped()
 
@@ -19,29 +19,29 @@ Rig {
         flinching.restart();
     }
 
-    // Points are in the frame of the drawings. `jaw` is the part that bangs, be it a jaw, a claw or an arm,
-    // with its angles when raised, at rest and on landing. `tail` and `limbs` are the spans of the two waves.
+    // Points are in the frame of the drawings. The part that bangs, be it a jaw, a claw or an arm, turns about
+    // `hinge` between three angles. `tail` and `limbs` give each wave's start, end and amplitude.
     readonly property var species: [
         {
-            art: "enemy/anomalocaris", grip: Qt.point(128, 312), mouth: Qt.point(240, 286), mark: Qt.point(430, 96),
-            hinge: Qt.point(186, 250), raised: 26, rest: 0, landed: -6,
+            art: "enemy/anomalocaris", grip: Qt.point(88, 368), mouth: Qt.point(240, 286), mark: Qt.point(410, 80),
+            hinge: Qt.point(186, 250), raised: 18, rest: 0, landed: -20,
             tail: [330, 700, 12], limbs: [300, 420, 9], limbCycles: 0.8,
-            tanned: { "#f0765c": "#b8683e", "#cc5647": "#8f4a2e", "#f8997a": "#cf8654", "#e26853": "#a85c38" }
+            tanned: { "#e2658a": "#b8683e", "#b8476f": "#8f4a2e", "#ef8ca6": "#cf8654", "#d2577e": "#a85c38" }
         },
         {
-            art: "enemy/dunkleosteus", grip: Qt.point(170, 296), mouth: Qt.point(130, 306), mark: Qt.point(20, 84),
+            art: "enemy/dunkleosteus", grip: Qt.point(66, 296), mouth: Qt.point(130, 306), mark: Qt.point(20, 84),
             hinge: Qt.point(290, 305), raised: -15, rest: 0, landed: 3,
             tail: [410, 700, 24], limbs: [350, 480, 11], limbCycles: 0.2,
             tanned: { "#a9b4bd": "#c08f62", "#7f8c9f": "#966643", "#bfc9cd": "#d3a677", "#56679e": "#74514a" }
         },
         {
-            art: "enemy/helicoprion", grip: Qt.point(170, 284), mouth: Qt.point(150, 278), mark: Qt.point(40, 90),
+            art: "enemy/helicoprion", grip: Qt.point(84, 292), mouth: Qt.point(150, 278), mark: Qt.point(40, 90),
             hinge: Qt.point(268, 310), raised: -17, rest: -3, landed: -1,
             tail: [380, 700, 26], limbs: [390, 500, 11], limbCycles: 0.2,
             tanned: { "#a184c9": "#b57a56", "#7c62a8": "#8c563c", "#d3c0ec": "#e6bb94" }
         },
         {
-            art: "enemy/cameroceras", grip: Qt.point(130, 300), mouth: Qt.point(238, 346), mark: Qt.point(340, 66),
+            art: "enemy/cameroceras", grip: Qt.point(76, 322), mouth: Qt.point(238, 346), mark: Qt.point(340, 66),
             hinge: Qt.point(190, 274), raised: 16, rest: 0, landed: -20,
             tail: [0, 700, 0], limbs: [170, 20, 13], limbCycles: 0.5,
             tanned: { "#f4be45": "#c4834a", "#d4922c": "#9c5f34", "#e6a334": "#b0703e", "#b97824": "#7f4a2a" }
@@ -52,6 +52,8 @@ Rig {
     readonly property Param feeling: teary.on ? teary : happy.on ? happy : putOff
     readonly property string feelingName: teary.on ? "teary" : happy.on ? "happy" : "put-off"
     readonly property bool stunned: struck || flinching.running
+    // The face that it wears until a feeling takes over.
+    readonly property string faceName: stunned ? "struck" : dazzled.on ? "dazzled" : attacking.on ? "fierce" : "keen"
     readonly property bool banging: attacking.on && !stunned && !feeling.on
     // 1 as a blow lands, easing back to 0 as the next one is wound up.
     readonly property real blow: {
@@ -73,8 +75,8 @@ Rig {
     Param { id: sunburn; name: "hiyake" }
     Param { id: rose; name: "rose" }
     Param { id: creatureOff; name: "morqi_on_off" }
-    Param { id: albino; name: "albino" }
-    Param { id: melanin; name: "melanin" }
+    Param { id: pale; name: "albino" }
+    Param { id: dark; name: "melanin" }
 
     Beat { id: beat; rate: 30 }
 
@@ -108,7 +110,24 @@ Rig {
 
         Picture { art: rig.species.art + "#behind"; anchors.fill: parent; recolor: body.skin; wave: limbWave }
 
-        // FIGURE
+        // The catch swings about the root of its tail.
+        CreatureFigure {
+            id: caught
+
+            readonly property point tailRoot: Qt.point(0.72 * width, 0.42 * height)
+
+            x: rig.species.grip.x - tailRoot.x; y: rig.species.grip.y - tailRoot.y; width: 338; height: 180
+            visible: rig.holding
+            face: "scared"
+            albino: pale.on
+            melanin: dark.on
+            transform: Rotation {
+                origin: Qt.vector3d(caught.tailRoot.x, caught.tailRoot.y, 0)
+                angle: 4 + 9 * Math.sin(beat.time * 13) - 8 * rig.blow
+            }
+
+            Picture { art: "enemy/marks#teary"; x: -44; y: -56; width: 100; height: 100; visible: rig.blow < 0.6 }
+        }
 
         Picture {
             art: rig.species.art + "#jaw"
@@ -135,9 +154,16 @@ Rig {
             wave: tailWave.amplitude > 0 ? tailWave : null
         }
         Picture { art: rig.species.art + "#limbs"; anchors.fill: parent; recolor: body.skin; wave: limbWave }
+        Picture {
+            art: "enemy/cameroceras#coil"
+            anchors.fill: parent
+            recolor: body.skin
+            wave: limbWave
+            visible: rig.kind === 3 && rig.holding
+        }
         Picture { art: rig.species.art + "#sunburn"; anchors.fill: parent; visible: sunburn.on }
         Picture {
-            art: rig.species.art + (rig.stunned ? "#struck" : dazzled.on ? "#dazzled" : attacking.on ? "#fierce" : "#keen")
+            art: rig.species.art + "#" + rig.faceName
             anchors.fill: parent
             recolor: body.skin
             opacity: Math.min(1, 2 - 2 * rig.feeling.amount)
@@ -165,7 +191,7 @@ Rig {
         }
         Picture {
             art: "enemy/bells"
-            x: -130; y: 330; width: 220; height: 180
+            x: -170; y: 290; width: 220; height: 180
             transformOrigin: Item.Top
             rotation: visible ? 14 * Math.sin(beat.time * 10.7) : 0
             visible: dazzled.on && !rig.holding
@@ -173,7 +199,7 @@ Rig {
         }
         Picture {
             art: "enemy/impact"
-            x: -30; y: rig.holding ? 130 : 200; width: 130; height: 130
+            x: -70; y: rig.holding ? rig.species.grip.y - 130 : 190; width: 130; height: 130
             rotation: Math.floor(beat.time * 1.7 + 0.3) % 3 * 20 - 30
             visible: rig.blow > 0.6
         }

@@ -50,7 +50,7 @@ Rig {
                 x: 25; y: 48 + (bean.on ? -44 : 26) * rig.sunk; width: 90; height: 216
                 rotation: bean.on || rose.on ? 0 : 180
                 transform: Rotation {
-                    origin: Qt.vector3d(70, 240, 0)
+                    origin: Qt.vector3d(45, 186, 0)
                     angle: 3 * rig.sunk * Math.sin(beat.time * 22)
                 }
             }
@@ -64,7 +64,7 @@ Rig {
         }
         Picture {
             art: "enemy/stars#stars"
-            x: -130; y: -230; width: 260; height: 260
+            x: -110; y: -285; width: 220; height: 220
             rotation: beat.time * 90
             scale: 0.4 + 0.6 * rig.sunk
             opacity: rig.sunk

@@ -7,8 +7,8 @@ Picture {
     property alias captionName: caption.objectName
     property alias caption: caption.art
 
-    width: 500
-    height: 320
+    width: 440
+    height: 352
 
     Text {
         id: caption
@@ -16,14 +16,13 @@ Picture {
         // The key of the text.
         property string art: "enemy.help"
 
-        x: 75; y: 52; width: 350; height: 152
+        x: 74; y: 46; width: 292; height: 134
         text: Words.of(art)
         textFormat: Text.PlainText
         color: Theme.ink
-        font { family: Words.font; pixelSize: 68; bold: true }
+        font { family: Words.font; pixelSize: 54; bold: true }
         fontSizeMode: Text.Fit
         minimumPixelSize: 30
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -28,7 +28,7 @@ Item {
         drawnAt: 0.444
         visible: false
 
-        Picture { id: picture; localX: 70; localY: 140; width: 62; height: 150 }
+        Picture { id: picture; localX: 32; localY: 180; width: 62; height: 150 }
     }
 
     width: 1080
@@ -63,14 +63,14 @@ Item {
         objectName: "enemyPanelObj_List0"
         captionName: "enemyPanelImage_List0"
         art: "enemy/bubble"
-        x: 20; y: 660
+        x: 140; y: 650
         visible: false
     }
     CryBubble {
         objectName: "enemyPanelObj_List1"
         captionName: "enemyPanelImage_List1"
         art: "enemy/bubble-faint"
-        x: 20; y: 660
+        x: 140; y: 650
         visible: false
     }
 }

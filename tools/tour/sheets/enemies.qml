@@ -16,7 +16,7 @@ Rectangle {
         { label: "rose", pose: { rose: 30 } }
     ]
 
-    width: 4 * 440
+    width: 4 * 480
     height: looks.length * 300
     color: Theme.teal
 
@@ -32,13 +32,13 @@ Rectangle {
                 required property int index
                 readonly property var look: sheet.looks[Math.floor(index / 4)]
 
-                width: 440
+                width: 480
                 height: 300
 
                 EnemyRig {
                     kind: cell.index % 4
                     pose: Object.assign({ morqi_on_off: 30 }, cell.look.pose)
-                    localX: 30 - standBack * scale
+                    localX: 45 - standBack * scale
                     scale: 0.52
                 }
                 Text { x: 8; y: 276; text: cell.look.label; color: Theme.paper; font.pixelSize: 18 }

@@ -16,7 +16,7 @@ Rectangle {
     readonly property var targets: ["ano_off_on", "dan_off_on", "heriko_off_on", "camero_off_on"]
 
     width: 4 * 480
-    height: scenes.length * 320
+    height: scenes.length * 340
     color: Theme.teal
 
     Grid {
@@ -32,11 +32,11 @@ Rectangle {
                 readonly property var scene: sheet.scenes[Math.floor(index / 4)]
 
                 width: 480
-                height: 320
+                height: 340
 
                 Node {
-                    localX: enemy.holding ? 50 : -90
-                    localY: -30
+                    localX: enemy.holding ? 40 : -125
+                    localY: -50
                     scale: 0.5
 
                     EnemyRig { id: enemy; kind: cell.index % 4; pose: cell.scene.enemy; struck: spine.stuck }
@@ -47,7 +47,7 @@ Rectangle {
                         visible: !enemy.holding
                     }
                 }
-                Text { x: 8; y: 296; text: cell.scene.label; color: Theme.paper; font.pixelSize: 18 }
+                Text { x: 8; y: 316; text: cell.scene.label; color: Theme.paper; font.pixelSize: 18 }
             }
         }
     }
