@@ -1,0 +1,216 @@
+#pragma once
+// How the rules reach the scene: small typed handles to its objects, found by name.
+//
+// A handle is cheap to copy. Using one that is empty, or whose object is gone, throws, and so does a
+// position or a scale that is not a finite number.
+
+#include "engine/Tween.h"
+
+#include <string>
+#include <string_view>
+
+class QQuickItem;
+
+namespace morqi {
+
+class Scene;
+struct SceneLink;
+
+/// Both spaces are y-up. *Local* is canvas pixels from the parent's centre; *world* is units from the
+/// screen's centre.
+constexpr float kPixelsPerUnit = 192;
+
+class SceneObject {
+public:
+    SceneObject() = default;
+    /// Throws, naming the object, when the scene has none of that name.
+    SceneObject(Scene& scene, std::string_view name);
+
+    explicit operator bool() const;
+    friend bool operator==(const SceneObject& a, const SceneObject& b);
+    std::string name() const;
+    void setName(std::string_view name) const;
+
+    // Showing. An object that is shown is seen only if its parents are shown too.
+    void show() const { setShown(true); }
+    void hide() const { setShown(false); }
+    void setShown(bool shown) const;
+    bool isShown() const;
+
+    // Placing, by the object's centre.
+    Vec2 position() const;
+    void setPosition(Vec2 world) const;
+    Vec2 localPosition() const;
+    void setLocalPosition(Vec2 local) const;
+    Vec2 scale() const;
+    void setScale(Vec2 scale) const;
+    void setScaleX(float x) const { setScale({x, scale().y}); }
+
+    /// Spans the object between two points of its parent, given as fractions from the lower left corner,
+    /// and makes it `extraSize` pixels larger about its centre.
+    void anchor(Vec2 min, Vec2 max, Vec2 extraSize = {}) const;
+    /// Shrinks the object about its centre until its width is `ratio` times its height.
+    void fitAspect(float ratio) const;
+
+    // Tweens.
+    Tween moveTo(Vec2 world, Seconds duration) const;
+    Tween moveXTo(float worldX, Seconds duration) const;
+    Tween moveYTo(float worldY, Seconds duration) const;
+    Tween localMoveTo(Vec2 local, Seconds duration) const;
+    Tween localMoveXTo(float localX, Seconds duration) const;
+    Tween localMoveYTo(float localY, Seconds duration) const;
+    Tween scaleTo(Vec2 scale, Seconds duration) const;
+    void killTweens() const;
+
+    // Templates.
+    /// Builds this object's `property Component blueprint` under `parent`.
+    SceneObject instantiate(const SceneObject& parent) const;
+    /// The object of that name inside this one, for what was built from a template.
+    SceneObject child(std::string_view name) const;
+    /// Removes an object that was built from a template, and its tweens.
+    void destroy() const;
+
+    /// For the engine and the test harness; the rules cannot look inside.
+    QQuickItem& item() const;
+    /// Throws unless the object has all of these properties or signals.
+    void expect(std::string_view kind, std::initializer_list<const char*> members) const;
+
+protected:
+    /// Calls `listener` whenever the object emits the signal, for as long as the scene lives.
+    void listen(const char* signal, std::function<void()> listener) const;
+
+private:
+    SceneObject(Scene& scene, QQuickItem& item);
+    Tween tween(Vec2 (SceneObject::*read)() const, void (SceneObject::*write)(Vec2) const, Tweens::Axes axes,
+                Vec2 target, Seconds duration) const;
+
+    std::shared_ptr<const SceneLink> link;
+};
+
+/// A kind of handle, bound by name or from a plain object. Binding checks that the object is of that kind.
+template <class Kind>
+class TypedObject : public SceneObject {
+public:
+    TypedObject() = default;
+    explicit TypedObject(const SceneObject& object) : SceneObject(object) { Kind::check(object); }
+    TypedObject(Scene& scene, std::string_view name) : TypedObject(SceneObject(scene, name)) {}
+};
+
+class Image : public TypedObject<Image> {
+public:
+    using TypedObject::TypedObject;
+
+    /// The name of the picture: a drawing of assets/art, or whatever a card composes itself from.
+    std::string sprite() const;
+    void setSprite(std::string_view sprite) const;
+    /// "#rrggbb".
+    void setColor(std::string_view color) const;
+    float opacity() const;
+    void setOpacity(float opacity) const;
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject&) {} // any object has an opacity
+};
+
+class Text : public TypedObject<Text> {
+public:
+    using TypedObject::TypedObject;
+
+    std::string text() const;
+    void setText(std::string_view text) const;
+    void setFont(std::string_view family) const;
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject& object) { object.expect("text", {"text"}); }
+};
+
+class Button : public TypedObject<Button> {
+public:
+    using TypedObject::TypedObject;
+
+    void onTap(std::function<void()> listener) const { listen("tapped()", std::move(listener)); }
+    void setEnabled(bool enabled) const;
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject& object) { object.expect("button", {"tapped()"}); }
+};
+
+class Slider : public TypedObject<Slider> {
+public:
+    using TypedObject::TypedObject;
+
+    /// Between 0 and the maximum; what is set is brought into that range.
+    float value() const;
+    void setValue(float value) const;
+    float maximum() const;
+    void setMaximum(float maximum) const;
+    /// Only the player's dragging counts, not `setValue`.
+    void onMoved(std::function<void()> listener) const { listen("moved()", std::move(listener)); }
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject& object) { object.expect("slider", {"value", "to"}); }
+};
+
+class InputField : public TypedObject<InputField> {
+public:
+    using TypedObject::TypedObject;
+
+    std::string text() const { return Text(*this).text(); }
+    void setText(std::string_view text) const { Text(*this).setText(text); }
+    void setEditable(bool editable) const;
+    void focus() const;
+    void onEditingFinished(std::function<void()> listener) const {
+        listen("editingFinished()", std::move(listener));
+    }
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject& object) { object.expect("input field", {"text", "readOnly"}); }
+};
+
+/// One named parameter of a character model.
+class Parameter {
+public:
+    static constexpr float kHidden = -30;
+    static constexpr float kShown = 30;
+
+    Parameter() = default;
+    explicit operator bool() const { return link != nullptr; }
+
+    float value() const;
+    void set(float value) const;
+    void setShown(bool shown) const { set(shown ? kShown : kHidden); }
+    void add(float step) const { set(value() + step); }
+    /// Overrides the value by the share `weight`.
+    void blendTo(float target, float weight = 1) const { set(value() * (1 - weight) + target * weight); }
+
+private:
+    friend class Model;
+    struct Link;
+    std::shared_ptr<const Link> link;
+};
+
+/// A character model.
+class Model : public TypedObject<Model> {
+public:
+    using TypedObject::TypedObject;
+
+    /// Throws, naming it, when the model has no such parameter.
+    Parameter parameter(std::string_view id) const;
+    bool hasParameter(std::string_view id) const;
+    void setTexture(std::string_view texture) const;
+
+    // The parameters of its animator.
+    void setFloat(const char* name, float value) const;
+    void setBool(const char* name, bool value) const;
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject& object);
+};
+
+} // namespace morqi
