@@ -30,9 +30,9 @@ Tappable {
     Icon { id: picture; x: 30; y: 16; size: 86 }
     Label {
         id: label
-        x: 122
+        x: 128
         y: 14
-        width: button.width - x - (button.film ? 116 : 36)
+        width: button.width - x - (button.film ? 116 : 38)
         height: 90
         color: button.tone === ActionButton.Action ? Theme.paperLight : Theme.ink
         style: button.tone === ActionButton.Action ? Text.Outline : Text.Normal

@@ -17,12 +17,12 @@ Item {
         art: cover.shape
         visible: cover.shape !== ""
         recolor: ({ "#f0765c": "#b9ac9b", "#cc5647": "#9a8c7c", "#fbf2dc": "#b9ac9b", "#eddcb8": "#9a8c7c" })
-        opacity: 0.82
+        opacity: 0.7
         x: cover.face.x
         y: cover.face.y
         width: cover.face.width
         height: cover.face.height
-
-        Icon { name: "lock"; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; size: 76 }
     }
+    // Over the icon of what it covers, so that the label can still be read.
+    Icon { name: "lock"; visible: cover.shape !== ""; x: cover.face.x + 28; y: cover.face.y + 16; size: 84 }
 }

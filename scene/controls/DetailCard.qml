@@ -28,6 +28,6 @@ PaperPanel {
         Paragraph { id: words; y: 396; width: 800; height: 210 }
         Item { id: strip; y: 620; width: 800; height: 110 }
     }
-    PriceTag { id: tag; x: 20; y: 776; width: 310; height: 88 }
-    ActionButton { id: buy; x: 370; y: 760; width: 420; icon: "check" }
+    PriceTag { id: tag; x: 20; y: 766; width: 300; height: 88 }
+    ActionButton { id: buy; x: 350; y: 750; width: 410; icon: "check" }
 }

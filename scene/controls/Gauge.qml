@@ -2,7 +2,7 @@ import QtQuick
 import MorQi
 
 // A glass tube, filled to `value` out of `to`, with a mark at each quarter.
-Rectangle {
+Picture {
     id: gauge
 
     property real value: 0
@@ -13,35 +13,16 @@ Rectangle {
     // Never sent: a gauge is a slider that the player cannot drag.
     signal moved
 
+    art: "ui/gauge#empty"
     width: 300
-    height: 44
-    radius: height / 2
-    color: Theme.paperShade
-    border { color: Theme.ink; width: 4 }
+    height: 48
 
-    Rectangle {
-        x: 4
-        y: 4
-        width: height + (gauge.width - 8 - height) * gauge.fraction
-        height: gauge.height - 8
-        radius: height / 2
-        color: gauge.fill
-        visible: gauge.fraction > 0
+    Item {
+        width: gauge.width * gauge.fraction
+        height: gauge.height
+        clip: true
 
-        Rectangle { x: 12; y: 6; width: parent.width - 24; height: 7; radius: 3.5; color: Qt.alpha(Theme.paperLight, 0.55) }
+        Picture { art: "ui/gauge#full"; recolor: ({ "#7fb069": gauge.fill }); width: gauge.width; height: gauge.height }
     }
-    Repeater {
-        model: 3
-
-        Rectangle {
-            required property int index
-
-            x: gauge.width * (index + 1) / 4 - 2
-            y: gauge.height - 16
-            width: 4
-            height: 14
-            radius: 2
-            color: Theme.ink
-        }
-    }
+    Picture { art: "ui/gauge#glass"; anchors.fill: parent }
 }

@@ -50,14 +50,13 @@ Item {
         Repeater {
             model: pager.count
 
-            Rectangle {
+            Picture {
                 required property int index
 
-                width: 28
-                height: 28
-                radius: 14
-                color: index === pager.current ? Theme.coral : Theme.paperLight
-                border { color: Theme.ink; width: 4 }
+                art: "ui/dot"
+                recolor: index === pager.current ? { "#fffdf5": Theme.coral } : {}
+                width: 32
+                height: 32
             }
         }
     }

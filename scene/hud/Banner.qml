@@ -11,5 +11,5 @@ Picture {
     width: 1000
     height: 170
 
-    Label { objectName: "infoText"; x: 90; y: 28; width: 820; height: 108; wrapMode: Text.Wrap }
+    Label { objectName: "infoText"; x: 90; y: 28; width: 820; height: 108; size: Theme.bodySize + 2; wrapMode: Text.Wrap }
 }

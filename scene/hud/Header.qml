@@ -20,9 +20,9 @@ Item {
     }
     Gauge {
         objectName: "hungerSlider"
-        x: 62
+        x: 80
         y: 160
-        width: 246
+        width: 234
         height: 48
         value: 1
         fill: fraction > 0.5 ? Theme.leaf : fraction > 0.2 ? Theme.gold : Theme.coral
@@ -35,7 +35,7 @@ Item {
         width: 290
         height: 62
 
-        Label { objectName: "MorqiPointText"; text: "MP:0"; x: 50; width: 226; height: 60; size: Theme.bodySize }
+        Label { objectName: "MorqiPointText"; text: "MP:0"; x: 56; width: 218; height: 60; size: Theme.bodySize }
         Icon { name: "points"; x: -22; y: -4; size: 70 }
     }
     Row {

@@ -18,5 +18,5 @@ DetailCard {
     buyText: Words.of("menu.feed")
 
     Label { x: 20; y: 20; width: 310; height: 70; color: Theme.tealDeep; text: Words.of("menu.fills").arg(card.food.hungerPoint) }
-    Gauge { x: 376; y: 30; width: 408; height: 52; value: card.food.hungerPoint; to: 100 }
+    Gauge { x: 356; y: 30; width: 398; height: 52; value: card.food.hungerPoint; to: 100 }
 }

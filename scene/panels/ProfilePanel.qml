@@ -35,7 +35,7 @@ PaperPanel {
         width: 220
         height: 220
 
-        Label { x: 34; y: 50; width: 152; height: 40; size: Theme.captionSize; color: Theme.coralShade; text: Words.of("profile.generation") }
+        Label { x: 42; y: 54; width: 136; height: 40; size: Theme.captionSize; color: Theme.coralShade; text: Words.of("profile.generation") }
         Label { objectName: "GenePanelTxt"; text: "1"; x: 40; y: 84; width: 140; height: 100; size: 84; color: Theme.coralShade }
     }
     Heading { y: 750; text: Words.of("profile.name") }

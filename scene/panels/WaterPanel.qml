@@ -43,16 +43,18 @@ PaperPanel {
         text: Words.of("water.call")
     }
     Cover { objectName: "EbiAdCover"; x: 40; y: 904; width: 720; height: 130 }
+    Label { y: 1062; width: 800; height: 110; visible: !atWork.visible; size: 34; color: Theme.inkSoft; text: Words.of("water.noShrimp") }
     // A shrimp is at work for as long as its time is told.
     Item {
+        id: atWork
         y: 1062
         visible: timeLeft.text !== ""
 
-        TimeTag { id: timeLeft; textName: "AutoCleanText"; x: 10; y: 28; width: 330; height: 68 }
+        TimeTag { id: timeLeft; textName: "AutoCleanText"; y: 28; width: 330; height: 68 }
         ActionButton {
             objectName: "sendShrimpHomeButton"
-            x: 356
-            width: 430
+            x: 346
+            width: 420
             tone: ActionButton.Quiet
             icon: "home"
             text: Words.of("water.sendHome")
