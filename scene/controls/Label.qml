@@ -7,7 +7,8 @@ Text {
 
     color: Theme.ink
     font.family: Words.font
-    font.bold: true
+    // The Japanese font has no bold of its own, and a made-up one clogs small letters.
+    font.bold: Words.language !== 0 || size >= Theme.labelSize
     font.pixelSize: size
     // Fitting lays the text out many times over, so hidden pages put it off until they are shown.
     fontSizeMode: visible ? Text.Fit : Text.FixedSize

@@ -12,6 +12,7 @@ PaperPanel {
     title: Words.of("menu.title")
 
     Pager {
+        id: pager
         name: "food"
         anchors.fill: parent
         count: Math.ceil(panel.foods.length / panel.perPage)
@@ -41,4 +42,6 @@ PaperPanel {
             }
         }
     }
+    // The last page has a row to spare.
+    Note { visible: pager.current === pager.count - 1; y: 450; icon: "heart"; text: Words.of("menu.tastes") }
 }

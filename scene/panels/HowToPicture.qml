@@ -42,8 +42,13 @@ Picture {
         id: enemy
 
         Item {
-            EnemyRig { enabled: false; localX: 490; localY: -215; scaleX: 0.68; scaleY: 0.68; kind: 1 }
-            Icon { name: "tap"; x: 470; y: 280; size: 140; rotation: -14 }
+            Item {
+                x: 490
+                y: 200
+
+                EnemyRig { enabled: false; kind: 1; scaleX: 0.72; scaleY: 0.72 }
+            }
+            Icon { name: "tap"; x: 540; y: 280; size: 140; rotation: -14 }
         }
     }
     Component {
