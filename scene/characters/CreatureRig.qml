@@ -54,6 +54,7 @@ Rig {
 
     readonly property bool blinking: time % 4.3 > 4.16 || time % 12.9 > 12.45 && time % 12.9 < 12.57
     readonly property real breath: Math.sin(time * 1.7)
+    readonly property real finAngle: 16 * Math.sin(time * 5.4 * strokeRate) - 30 * surprise.amount + 20 * gaunt.amount
 
     readonly property string eyeShape: {
         if (shut.on) {
@@ -147,7 +148,7 @@ Rig {
                 at: rig.finRoot
                 recolor: rig.colours
                 scale: rig.trimScale
-                rotation: 16 * Math.sin(rig.time * 5.4 * rig.strokeRate) - 30 * surprise.amount + 20 * gaunt.amount
+                rotation: rig.finAngle
             }
             CreaturePart {
                 art: "creature/marks#pearl"

@@ -138,6 +138,11 @@ Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame) {
     return raster;
 }
 
+std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group) {
+    const QSvgRenderer& svg = drawing(file, {});
+    return svg.elementExists(group) ? std::optional(svg.boundsOnElement(group)) : std::nullopt;
+}
+
 Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts) {
     const auto [least, most] = std::ranges::minmax(shifts);
     const int start = static_cast<int>(std::floor(least));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QVariantMap>
 
+#include <optional>
 #include <span>
 
 namespace morqi::view {
@@ -17,6 +18,9 @@ struct Raster {
 /// Draws "folder/name" or "folder/name#group" of assets/art with its frame stretched to `frame` pixels.
 /// Throws when there is no such drawing.
 Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame);
+
+/// Where a group lies in its drawing's frame, if the drawing has it. Throws when there is no such drawing.
+std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group);
 
 /// Slides every column (for a horizontal axis) or row sideways by its own number of pixels.
 Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts);

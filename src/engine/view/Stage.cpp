@@ -1,6 +1,7 @@
 #include "engine/view/Stage.h"
 
 #include "engine/view/Beat.h"
+#include "engine/view/Drawings.h"
 #include "engine/view/Picture.h"
 #include "engine/view/Rig.h"
 #include "engine/view/Words.h"
@@ -29,6 +30,8 @@ bool registerTypes() {
         kModule, 1, 0, "Words", [](QQmlEngine* engine, QJSEngine*) { return engine->findChild<Words*>(); });
     qmlRegisterSingletonType<TableReader>(kModule, 1, 0, "Tables",
                                           [](QQmlEngine*, QJSEngine*) { return new TableReader; });
+    qmlRegisterSingletonType<Drawings>(kModule, 1, 0, "Drawings",
+                                       [](QQmlEngine*, QJSEngine*) { return new Drawings; });
     return true;
 }
 
