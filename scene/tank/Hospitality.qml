@@ -1,0 +1,33 @@
+import QtQuick
+import MorQi
+
+// The visiting friend's patch of sand, and the road of the truck that passes in front of it.
+Item {
+    width: 1080
+    height: 1920
+
+    // The truck delivers from left to right and collects from right to left. Every stop hides the whole set.
+    Node { objectName: "StartPos"; localX: -980; localY: -360 }
+    Node { objectName: "SetPos"; localX: -10; localY: -360 }
+    Node { objectName: "SushiPos"; localX: 0; localY: -360 }
+    Node { objectName: "ReturnPos"; localX: 0; localY: -360 }
+    Node { objectName: "EndPos"; localX: 980; localY: -360 }
+
+    Node {
+        objectName: "morukisuObj"
+        visible: false
+        anchors.fill: parent
+
+        // All that the truck brings and takes away.
+        Node {
+            objectName: "HospitalityItemObj"
+            anchors.fill: parent
+
+            FriendRig { objectName: "morukisuModel"; localX: 0; localY: -345 }
+            Picture { objectName: "BeerStartObj"; art: "hospitality/beer-falling"; localX: 0; localY: 1140; width: 240; height: 360 }
+            Picture { objectName: "BeerFinishObj"; visible: false; art: "hospitality/beer-served"; localX: 0; localY: -440; width: 240; height: 360 }
+        }
+    }
+
+    TruckRig { objectName: "TrackObj"; visible: false; localX: -980; localY: -360 }
+}
