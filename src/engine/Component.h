@@ -39,7 +39,8 @@ protected:
     /// not at all once this component is gone.
     template <class... Args, class Listener>
     std::function<void(Args...)> reply(Listener listener) const {
-        return [post = poster(), listener](Args... args) { post([listener, args...] { listener(args...); }); };
+        return
+            [post = poster(), listener](Args... args) { post([listener, args...] { listener(args...); }); };
     }
 
     Scene& scene;

@@ -85,7 +85,8 @@ class Relay : public QObject {
     Q_OBJECT
 
 public:
-    Relay(QObject& parent, std::function<void()> listener) : QObject(&parent), listener(std::move(listener)) {}
+    Relay(QObject& parent, std::function<void()> listener)
+        : QObject(&parent), listener(std::move(listener)) {}
 
     Q_SLOT void fire() { listener(); }
 
@@ -134,7 +135,8 @@ Vec2 SceneObject::position() const {
     const QQuickItem& parent = *item().parentItem();
     const QQuickItem& canvas = link->scene.root();
     const Vec2 local = localPosition();
-    return toVec(toCentre(canvas, parent.mapToItem(&canvas, fromCentre(parent, {local.x, local.y}))) / kPixelsPerUnit);
+    return toVec(toCentre(canvas, parent.mapToItem(&canvas, fromCentre(parent, {local.x, local.y}))) /
+                 kPixelsPerUnit);
 }
 
 void SceneObject::setPosition(Vec2 world) const {
@@ -180,8 +182,8 @@ void SceneObject::fitAspect(float ratio) const {
 Tween SceneObject::tween(Vec2 (SceneObject::*read)() const, void (SceneObject::*write)(Vec2) const,
                          Tweens::Axes axes, Vec2 target, Seconds duration) const {
     finite(asNode(item()), target);
-    return link->scene.tweens.start({&item(), std::bind_front(read, *this), std::bind_front(write, *this), axes},
-                                    target, duration);
+    return link->scene.tweens.start(
+        {&item(), std::bind_front(read, *this), std::bind_front(write, *this), axes}, target, duration);
 }
 
 Tween SceneObject::moveTo(Vec2 world, Seconds duration) const {
@@ -197,15 +199,18 @@ Tween SceneObject::moveYTo(float worldY, Seconds duration) const {
 }
 
 Tween SceneObject::localMoveTo(Vec2 local, Seconds duration) const {
-    return tween(&SceneObject::localPosition, &SceneObject::setLocalPosition, Tweens::Axes::Both, local, duration);
+    return tween(&SceneObject::localPosition, &SceneObject::setLocalPosition, Tweens::Axes::Both, local,
+                 duration);
 }
 
 Tween SceneObject::localMoveXTo(float localX, Seconds duration) const {
-    return tween(&SceneObject::localPosition, &SceneObject::setLocalPosition, Tweens::Axes::X, {localX, 0}, duration);
+    return tween(&SceneObject::localPosition, &SceneObject::setLocalPosition, Tweens::Axes::X, {localX, 0},
+                 duration);
 }
 
 Tween SceneObject::localMoveYTo(float localY, Seconds duration) const {
-    return tween(&SceneObject::localPosition, &SceneObject::setLocalPosition, Tweens::Axes::Y, {0, localY}, duration);
+    return tween(&SceneObject::localPosition, &SceneObject::setLocalPosition, Tweens::Axes::Y, {0, localY},
+                 duration);
 }
 
 Tween SceneObject::scaleTo(Vec2 scale, Seconds duration) const {

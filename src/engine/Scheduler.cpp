@@ -56,7 +56,8 @@ void Scheduler::stopAll(const void* owner) {
 
 void Scheduler::resumeDue() {
     resumeWhere([this](const Task& task) {
-        return task.waitsFor != Wait::Kind::EndOfFrame && task.sinceFrame < time.frame && task.until <= task.now();
+        return task.waitsFor != Wait::Kind::EndOfFrame && task.sinceFrame < time.frame &&
+               task.until <= task.now();
     });
 }
 

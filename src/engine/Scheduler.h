@@ -19,7 +19,8 @@ struct Time {
 class Scheduler {
 public:
     /// `onFailure` is called, inside a catch block, when a routine throws after its first wait.
-    Scheduler(const Time& time, std::function<void()> onFailure) : time(time), onFailure(std::move(onFailure)) {}
+    Scheduler(const Time& time, std::function<void()> onFailure)
+        : time(time), onFailure(std::move(onFailure)) {}
 
     /// Runs the routine up to its first wait. What it throws until then is thrown to the caller.
     RoutineHandle start(Routine routine, const void* owner);

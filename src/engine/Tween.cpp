@@ -108,7 +108,8 @@ void Tween::kill() const {
 }
 
 Tween Tweens::start(Channel channel, Vec2 target, Seconds duration) {
-    return Tween(tweens.emplace_back(std::make_shared<TweenState>(TweenState{std::move(channel), target, duration})));
+    return Tween(
+        tweens.emplace_back(std::make_shared<TweenState>(TweenState{std::move(channel), target, duration})));
 }
 
 void Tweens::killAll(const void* subject) {

@@ -23,6 +23,7 @@ std::unordered_set<Picture*> rasterised;
 Picture::Picture(QQuickItem* parent) : Node(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::artChanged, this, &Picture::discardRaster);
+    connect(this, &Picture::recolorChanged, this, &Picture::discardRaster);
 }
 
 Picture::~Picture() {

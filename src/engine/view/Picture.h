@@ -13,7 +13,7 @@ namespace morqi::view {
 class Picture : public Node {
     Q_OBJECT
     Q_PROPERTY(QString art MEMBER art NOTIFY artChanged)
-    Q_PROPERTY(QVariantMap recolor MEMBER recolor NOTIFY artChanged)
+    Q_PROPERTY(QVariantMap recolor MEMBER recolor NOTIFY recolorChanged)
     Q_PROPERTY(morqi::view::Wave* wave READ wave WRITE setWave NOTIFY waveChanged)
 
 public:
@@ -29,6 +29,7 @@ public:
 
 signals:
     void artChanged();
+    void recolorChanged();
     void waveChanged();
 
 protected:

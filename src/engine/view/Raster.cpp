@@ -94,9 +94,11 @@ Raster draw(QSvgRenderer& svg, const QString& group, QSizeF frame) {
         svg.render(&painter, group, target);
     painter.end();
 
-    const QRect inked = inkedArea(image);
+    QRect inked = inkedArea(image);
     if (inked.isEmpty())
         return {};
+    // A clear border keeps the edges smooth when the picture is turned.
+    inked = inked.adjusted(-1, -1, 1, 1) & image.rect();
     return {inked == image.rect() ? image : image.copy(inked), area.topLeft() + inked.topLeft()};
 }
 

@@ -258,6 +258,21 @@ ErrorTextData readErrors(const Entry& table, std::size_t highestId) {
         "ErrorTextList", [&](const Entry& texts) { return texts.list(atLeast(highestId + 1), readText); })};
 }
 
+ClipList readClips(const Entry& list, std::initializer_list<int> ids) {
+    ClipList clips;
+    for (const int id : ids)
+        clips[id] = list[std::to_string(id)].name();
+    return clips;
+}
+
+SoundData readSounds(const Entry& table) {
+    return {.clipList = readClips(table["clipList"], {0, 1, 3, 4}),
+            .seClipList =
+                readClips(table["seClipList"], {0, 1, 2, 4, 5, 6, 7, 8, 13, 22, 24, 26, 27, 28, 32, 33}),
+            .ebiClipList = readClips(table["ebiClipList"], {0, 1, 2, 3, 4, 5, 6}),
+            .SEAudioObjectList = readClips(table["SEAudioObjectList"], {2, 5, 6, 7, 8, 9, 10})};
+}
+
 Json parse(const Tables::Reader& read, const std::string& table) {
     try {
         return Json::parse(read("data/" + table + ".json"));
@@ -293,6 +308,7 @@ Tables Tables::load(const Reader& read) {
     tables.fonts = table("FontData", readFonts);
     tables.lockerErrors = table("LockerErrorTextData", readErrors, kLastLockerError);
     tables.ebiErrors = table("EbiErrorTextData", readErrors, kLastTicketError);
+    tables.sounds = table("sounds", readSounds);
     return tables;
 }
 

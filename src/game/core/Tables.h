@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,6 +158,18 @@ using LockerErrorTextData = ErrorTextData;
 /// For shrimp tickets: 0 failed, 2 none left, 3 no such locker, 4 refused by the service, 5 no answer.
 using EbiErrorTextData = ErrorTextData;
 
+// Sound
+
+/// Clips by id, each named by its path under assets/sound.
+using ClipList = std::map<int, std::string>;
+
+struct SoundData {
+    ClipList clipList;          ///< tunes
+    ClipList seClipList;        ///< effects
+    ClipList ebiClipList;       ///< by kind of shrimp
+    ClipList SEAudioObjectList; ///< loops
+};
+
 struct Tables {
     GrowthData growth;
     foodData foods;
@@ -169,6 +182,7 @@ struct Tables {
     FontData fonts;
     LockerErrorTextData lockerErrors;
     EbiErrorTextData ebiErrors;
+    SoundData sounds;
 
     /// Gives the text of an asset, such as "data/foodData.json".
     using Reader = std::function<std::string(std::string_view path)>;

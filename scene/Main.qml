@@ -1,0 +1,24 @@
+import QtQuick
+import MorQi
+
+// The game's one scene, from the back of the tank to the pages that open in front of it.
+Item {
+    width: 1080
+    height: 1920
+
+    TankBack {}
+    Shrimps {}
+    Meal {}
+    Creature {}
+    Enemies {}
+    TankFront {}
+    Node {
+        objectName: "safeArea"
+        width: 1080
+        height: 1920
+
+        Hud {
+            Panels {}
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#include "app/Game.h"
+
+#include "app/wiring/Wiring.h"
+
+namespace morqi {
+
+Game::Game(const Platform& platform)
+    : backgroundObserver(platform.device),
+      deepLinks(platform.device, platform.store), services{platform, tables, texts, backgroundObserver},
+      stage(texts, platform.device.language(), tables.fonts.fontlist[platform.device.language()]),
+      engine(platform.store, [this](Engine&) { return buildScene(); }) {}
+
+std::unique_ptr<Scene> Game::buildScene() {
+    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl("qrc:/MorQi/Main.qml")));
+    addComponents(*scene);
+    wireControls({*scene, services});
+    return scene;
+}
+
+} // namespace morqi

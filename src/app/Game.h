@@ -1,0 +1,36 @@
+#pragma once
+// The whole game on a given platform: its window, its frame loop and what outlives a scene.
+
+#include "engine/Engine.h"
+#include "engine/view/Stage.h"
+#include "game/core/ApplicationBackgroundObserver.h"
+#include "game/core/ProcessDeepLinkMngr.h"
+#include "game/core/Services.h"
+#include "game/core/Tables.h"
+#include "game/ui/SaveTrouble.h"
+
+namespace morqi {
+
+class Game {
+public:
+    /// Throws when a table or a text does not load. The first scene waits for `engine.loadScene()`.
+    explicit Game(const Platform& platform);
+
+private:
+    std::unique_ptr<Scene> buildScene();
+    void addComponents(Scene& scene);
+
+    const Tables tables = Tables::load();
+    const Texts texts = Texts::load();
+    ApplicationBackgroundObserver backgroundObserver;
+    ProcessDeepLinkMngr deepLinks;
+    SaveTrouble::Acknowledged saveTroubleAcknowledged;
+    const Services services;
+
+public:
+    // Last, so that the scene goes before anything that it uses.
+    view::Stage stage;
+    Engine engine;
+};
+
+} // namespace morqi

@@ -1,0 +1,90 @@
+// morqi: the game, on a Linux desktop.
+
+#include "app/FramePump.h"
+#include "app/Options.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/QuitSignals.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/SystemRandom.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <iostream>
+
+namespace {
+
+using namespace morqi;
+
+void requireDisplay() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw std::runtime_error("there is no display; morqi-tour writes pictures of the game without one");
+}
+
+void openWindow(QWindow& window) {
+    constexpr double kShareOfScreen = 0.92;
+    const QSize room = window.screen()->availableSize() * kShareOfScreen;
+    if (window.height() > room.height())
+        window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
+    window.setMinimumSize(view::Stage::kCanvas / 5);
+    window.setTitle("MorQi");
+    window.setIcon(QIcon(":/assets/art/icon.svg"));
+    window.show();
+}
+
+int play(const Options& options, char* programName) {
+    QuitSignals::defer();
+    const Settings settings = Settings::load(options.dataFolder);
+    requireDisplay();
+    const DataFolder folder(options.dataFolder);
+    Store store(folder.path() / "save.db");
+
+    view::Stage::chooseRenderer();
+    int argumentCount = 1;
+    QGuiApplication application(argumentCount, &programName);
+    const QuitSignals quitSignals;
+
+    SystemClock clock;
+    SystemRandom random;
+    Files files(folder.path());
+    DesktopDevice device(MORQI_VERSION, options.deepLink);
+    SdlAudio audio;
+    const Subscription hush =
+        device.pauseChanged.subscribe([&audio](bool paused) { audio.setPaused(paused); });
+
+    Game game({store, clock, random, files, device, audio, settings});
+    game.engine.loadScene();
+    device.watch(game.stage.window());
+    openWindow(game.stage.window());
+    const FramePump frames(game, clock, device);
+    const int status = QGuiApplication::exec();
+
+    // What the player did since the last frame ended.
+    store.save();
+    store.commit();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = Options::parse(std::span(argv, argc).subspan(1));
+        if (options.help)
+            std::cout << Options::kUsage;
+        else if (options.version)
+            std::cout << "MorQi " MORQI_VERSION "\n";
+        else
+            return play(options, argv[0]);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "morqi: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

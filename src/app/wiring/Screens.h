@@ -1,0 +1,23 @@
+#pragma once
+// The screens that have controls to wire.
+
+#include "app/wiring/Wiring.h"
+
+namespace morqi {
+
+// The main screen and its pages
+void wireSettings(const Wiring& wiring);
+
+// Care
+
+// Costumes and the calendar
+
+// Enemies, alerts and rewards
+
+// Visitors
+
+// Records and online
+
+// The debug panel
+
+} // namespace morqi

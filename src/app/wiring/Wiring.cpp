@@ -1,0 +1,24 @@
+#include "app/wiring/Wiring.h"
+
+#include "app/wiring/Screens.h"
+
+namespace morqi {
+
+void wireControls(const Wiring& wiring) {
+    // The main screen and its pages
+    wireSettings(wiring);
+
+    // Care
+
+    // Costumes and the calendar
+
+    // Enemies, alerts and rewards
+
+    // Visitors
+
+    // Records and online
+
+    // The debug panel
+}
+
+} // namespace morqi

@@ -1,0 +1,18 @@
+#pragma once
+// Lookups in a JSON object that do not mind whether a number came as a number or as text.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+namespace morqi::JsonExt {
+
+/// The member as text, or `defaultValue` when there is no such member.
+std::string GET(const nlohmann::ordered_json& node, const std::string& key, const std::string& defaultValue);
+/// Throws when the member is there but is no whole number.
+int GET_Int(const nlohmann::ordered_json& node, const std::string& key, int defaultValue);
+/// A missing member is the empty text, whatever the default.
+std::string GET_String(const nlohmann::ordered_json& node, const std::string& key,
+                       const std::string& defaultValue);
+
+} // namespace morqi::JsonExt

@@ -1,0 +1,34 @@
+#pragma once
+// What outlives the scene and every component may use.
+
+namespace morqi {
+
+class ApplicationBackgroundObserver;
+class Audio;
+class Clock;
+class Device;
+class Files;
+class Random;
+class Store;
+class Texts;
+struct Settings;
+struct Tables;
+
+/// The machine, as the platform layer presents it. Tests put their own in its place.
+struct Platform {
+    Store& store;
+    Clock& clock;
+    Random& random;
+    Files& files;
+    Device& device;
+    Audio& audio;
+    const Settings& settings;
+};
+
+struct Services : Platform {
+    const Tables& tables;
+    const Texts& texts;
+    ApplicationBackgroundObserver& backgroundObserver;
+};
+
+} // namespace morqi

@@ -1,0 +1,23 @@
+#include "game/core/Wording.h"
+
+namespace morqi {
+
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    while (!pattern.empty()) {
+        const bool isPlace = pattern.size() >= 3 && pattern[0] == '{' && pattern[2] == '}' &&
+                             pattern[1] >= '0' && pattern[1] - '0' < std::ssize(values);
+        text += isPlace ? std::data(values)[pattern[1] - '0'] : pattern.substr(0, 1);
+        pattern.remove_prefix(isPlace ? 3 : 1);
+    }
+    return text;
+}
+
+std::string remainingTimeText(int minutes) {
+    constexpr int kHour = 60;
+    const std::string rest = std::to_string(minutes % kHour);
+    return minutes < kHour ? filled("残り {0}分", {rest})
+                           : filled("残り {0}時間 {1}分", {std::to_string(minutes / kHour), rest});
+}
+
+} // namespace morqi
