@@ -53,8 +53,8 @@ Rig {
     Param { id: pants; name: "panntsu1" }
     Param { id: bundle; name: "panntsu_karakusa" }
     Param { id: cover; name: "kabuseru" }
-    Param { id: albino; name: "albino" }
-    Param { id: melanin; name: "melanin" }
+    Param { id: pale; name: "albino" }
+    Param { id: dark; name: "melanin" }
     Param { id: asleep; name: "eye" }
 
     Beat {
@@ -84,14 +84,14 @@ Rig {
                 Part { art: "babysitter/crab#shell" }
                 Part { art: "babysitter/nursery#room" + Math.max(0, sitter.nursery) }
                 CreatureFigure {
-                    x: 186
-                    y: 244 + Math.round(3 * Math.sin(clock.time * 1.6))
+                    x: 188
+                    y: 234 + Math.round(3 * Math.sin(clock.time * 1.6))
                     width: 150
                     height: 100
                     visible: sitter.nursery >= 0
                     baby: true
-                    albino: albino.on
-                    melanin: melanin.on
+                    albino: pale.on
+                    melanin: dark.on
                     face: asleep.on ? "asleep" : sitter.nursery < 2 ? "calm" : "happy"
                 }
                 Part { art: "babysitter/nursery#things" + Math.max(0, sitter.nursery) }

@@ -8,7 +8,7 @@ Item {
 
     // The truck delivers from left to right and collects from right to left. Every stop hides the whole set.
     Node { objectName: "StartPos"; localX: -980; localY: -360 }
-    Node { objectName: "SetPos"; localX: -10; localY: -360 }
+    Node { objectName: "SetPos"; localX: 0; localY: -360 }
     Node { objectName: "SushiPos"; localX: 0; localY: -360 }
     Node { objectName: "ReturnPos"; localX: 0; localY: -360 }
     Node { objectName: "EndPos"; localX: 980; localY: -360 }

@@ -14,7 +14,7 @@ Node {
     property real turned: 0
     // "calm", "merry", "tipsy", "aghast" or "glum".
     property string face: "calm"
-    // "tie", "waistcoat", "scarf" or "chef".
+    // "tie", "headtie", "waistcoat", "scarf" or "chef".
     property string outfit
     property real flush: 0
     // Degrees clockwise; an arm at 0 points straight ahead.

@@ -50,8 +50,8 @@ Item {
             height: 24
             visible: set.offered > 0
             transform: [
-                Scale { origin.x: 20; origin.y: 12; xScale: Math.min(1, 3 * set.offered); yScale: xScale },
-                Rotation { origin.x: 20; origin.y: 12; angle: 20 - 40 * set.offered }
+                Scale { origin.x: 20; origin.y: 12; xScale: set.offered; yScale: xScale },
+                Rotation { origin.x: 20; origin.y: 12; angle: -20 - 14 * set.turned }
             ]
 
             Item {

@@ -13,16 +13,16 @@ Item {
     property real reach
     property real bow
 
-    readonly property real armAngle: 75 - 85 * raised + 12 * reach
-    readonly property point palm: Qt.point(chef.x + 205 + 74 * Math.cos(armAngle * Math.PI / 180),
-                                           chef.y + 178 + 74 * Math.sin(armAngle * Math.PI / 180))
+    readonly property real armAngle: 75 - 73 * raised
+    readonly property point palm: Qt.point(chef.x + 205 + 84 * Math.cos(armAngle * Math.PI / 180),
+                                           chef.y + 182 + 84 * Math.sin(armAngle * Math.PI / 180))
 
     SetPart { art: "hospitality/sushi#stall" }
     Friend {
         id: chef
 
-        place: 50 + 110 * set.reach
-        y: 88 + 24 * set.bow
+        place: 40 + 110 * set.reach
+        y: 88 + 12 * set.bow
         time: set.time
         outfit: "chef"
         face: set.reach > 0 || set.bow > 0 || set.served[2] > 0 ? "merry" : "calm"
@@ -41,7 +41,7 @@ Item {
 
             art: "hospitality/nigiri#" + modelData
             x: set.palm.x + (618 - 96 * index - set.palm.x) * way - 55
-            y: set.palm.y + (296 - set.palm.y) * way - 70 - 50 * Math.sin(Math.PI * way)
+            y: set.palm.y + (296 - set.palm.y) * way - 68 - 50 * Math.sin(Math.PI * way)
             z: way > 0 ? 2 : 0
             width: 110
             height: 76
