@@ -34,7 +34,8 @@ Item {
     }
     SetPart { art: "hospitality/camp#logs" }
     Friend {
-        place: 60
+        // He steps up to the fire as he turns, so that the skewer stays clear of the side buttons.
+        place: 60 + 70 * set.turned
         time: set.time
         arrived: set.attended ? set.arrived : 0
         turned: set.turned
@@ -51,7 +52,7 @@ Item {
             visible: set.offered > 0
             transform: [
                 Scale { origin.x: 20; origin.y: 12; xScale: set.offered; yScale: xScale },
-                Rotation { origin.x: 20; origin.y: 12; angle: -20 - 14 * set.turned }
+                Rotation { origin.x: 20; origin.y: 12; angle: -20 }
             ]
 
             Item {
