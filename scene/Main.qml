@@ -20,5 +20,6 @@ Item {
         Hud {
             Panels {}
         }
+        DebugPanel {}
     }
 }

@@ -5,8 +5,13 @@
 
 #include "game/core/AudioManager.h"
 #include "game/core/DebugScript.h"
+#include "game/ui/IrisShot.h"
+#include "game/ui/PageTurner.h"
+#include "game/ui/PanelButton.h"
 #include "game/ui/SafeAreaAdjuster.h"
 #include "game/ui/SaveTrouble.h"
+#include "game/ui/TabController.h"
+#include "game/ui/TripleClick.h"
 
 namespace morqi {
 
@@ -30,6 +35,11 @@ void Game::addComponents(Scene& scene) {
     // Records and online
 
     // The screen
+    scene.add<TabController>(services);
+    scene.add<PanelButton>(services);
+    scene.add<PageTurner>(services, "food");
+    scene.add<TripleClick>(services);
+    scene.add<IrisShot>(services);
     scene.add<SafeAreaAdjuster>(
         services, "safeArea",
         SafeAreaAdjuster::Sides{.left = true, .right = true, .top = true, .bottom = true});

@@ -27,7 +27,7 @@ void Engine::step(Seconds elapsed) {
     now.scaled += now.delta;
 
     deliverReplies();
-    for (unfixed += now.delta; unfixed >= kFixedStep; unfixed -= kFixedStep)
+    for (unfixed += now.delta; unfixed >= kFixedStep - kRoundingSlack; unfixed -= kFixedStep)
         currentScene->broadcast(&Component::fixedUpdate);
     currentScene->broadcast(&Component::update);
     routines.resumeDue();

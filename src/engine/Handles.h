@@ -71,6 +71,7 @@ public:
     void destroy() const;
 
     /// For the engine and the test harness; the rules cannot look inside.
+    SceneObject(Scene& scene, QQuickItem& item);
     QQuickItem& item() const;
     /// Throws unless the object has all of these properties or signals.
     void expect(std::string_view kind, std::initializer_list<const char*> members) const;
@@ -80,7 +81,6 @@ protected:
     void listen(const char* signal, std::function<void()> listener) const;
 
 private:
-    SceneObject(Scene& scene, QQuickItem& item);
     Tween tween(Vec2 (SceneObject::*read)() const, void (SceneObject::*write)(Vec2) const, Tweens::Axes axes,
                 Vec2 target, Seconds duration) const;
 

@@ -1,12 +1,6 @@
 #include "engine/Scheduler.h"
 
 namespace morqi {
-namespace {
-
-/// Sixty frames of a sixtieth add up to a hair under a second.
-constexpr Seconds kRoundingSlack{1e-6};
-
-} // namespace
 
 struct Task {
     Routine root;

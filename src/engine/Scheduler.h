@@ -8,6 +8,9 @@
 
 namespace morqi {
 
+/// Sixty frames of a sixtieth add up to a hair under a second.
+constexpr Seconds kRoundingSlack{1e-6};
+
 /// Where the game stands in time.
 struct Time {
     long frame = 0;

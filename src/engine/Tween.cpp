@@ -43,15 +43,15 @@ void show(const TweenState& tween, double progress) {
 }
 
 void play(TweenState& tween, Seconds elapsed) {
-    constexpr double kRoundingSlack = 1e-6;
+    constexpr double kSlack = 1e-6;
     tween.played += elapsed;
     if (tween.played <= Seconds{})
         return;
     if (!tween.from)
         tween.from = tween.channel.read();
 
-    const double laps = tween.played / std::max(tween.duration, Seconds(kRoundingSlack));
-    const bool complete = tween.loops != Tween::kForever && laps >= tween.loops - kRoundingSlack;
+    const double laps = tween.played / std::max(tween.duration, Seconds(kSlack));
+    const bool complete = tween.loops != Tween::kForever && laps >= tween.loops - kSlack;
     const double lap = complete ? tween.loops - 1 : std::floor(laps);
     const double progress = complete ? 1 : laps - lap;
     const bool backwards = tween.loop == Loop::Yoyo && std::fmod(lap, 2) == 1;

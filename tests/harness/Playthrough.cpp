@@ -172,13 +172,26 @@ void Playthrough::tap(std::string_view control) {
 }
 
 bool Playthrough::tryTap(std::string_view control) {
-    readyForInput();
-    const QQuickItem& item = Button(scene(), control).item();
-    const QSignalSpy taps(&item, SIGNAL(tapped()));
-    QTest::mouseClick(&stage().window(), Qt::LeftButton, {}, pointOn(item));
-    const bool reached = !taps.isEmpty();
+    const bool reached = click(object(control));
     frames(1);
     return reached;
+}
+
+void Playthrough::tapDebug(const std::string& section, const std::string& label, std::optional<int> number) {
+    if (number)
+        InputField(scene(), "debugNumber").setText(std::to_string(*number));
+    if (!click(object("debugButton")) || !click(object("debugTab:" + section)) ||
+        !click(object("debugPage:" + section).child("debugKey:" + label)) || !click(object("debugButton")))
+        throw std::runtime_error("cannot tap " + label + " on the debug panel");
+    frames(1);
+}
+
+bool Playthrough::click(const SceneObject& control) {
+    readyForInput();
+    const QQuickItem& item = Button(control).item();
+    const QSignalSpy taps(&item, SIGNAL(tapped()));
+    QTest::mouseClick(&stage().window(), Qt::LeftButton, {}, pointOn(item));
+    return !taps.isEmpty();
 }
 
 void Playthrough::drag(std::string_view slider, double share) {
@@ -224,7 +237,11 @@ void Playthrough::pressEscape() {
 }
 
 bool Playthrough::shown(std::string_view name) const {
-    return scene().item(name).isVisible();
+    return object(name).item().isVisible();
+}
+
+SceneObject Playthrough::object(std::string_view name) const {
+    return scene().has(name) ? SceneObject(scene(), name) : SceneObject(scene(), scene().root()).child(name);
 }
 
 float Playthrough::parameter(std::string_view model, std::string_view id) const {

@@ -56,6 +56,8 @@ public:
     void tap(std::string_view control);
     /// Clicks where the control is, and tells whether that reached it.
     bool tryTap(std::string_view control);
+    /// Opens the debug panel, taps one of its buttons and closes it again.
+    void tapDebug(const std::string& section, const std::string& label, std::optional<int> number = {});
     /// Drags a slider's knob to a share of its length.
     void drag(std::string_view slider, double share);
     /// Replaces the text of the field that has the keyboard.
@@ -66,10 +68,11 @@ public:
     // Looking.
     /// Whether the object and all its parents are shown.
     bool shown(std::string_view name) const;
-    std::string text(std::string_view name) const { return Text(scene(), name).text(); }
-    std::string art(std::string_view name) const { return Image(scene(), name).sprite(); }
+    std::string text(std::string_view name) const { return Text(object(name)).text(); }
+    std::string art(std::string_view name) const { return Image(object(name)).sprite(); }
     float parameter(std::string_view model, std::string_view id) const;
-    SceneObject object(std::string_view name) const { return {scene(), name}; }
+    /// Also finds what was built after the scene was loaded.
+    SceneObject object(std::string_view name) const;
     template <class T>
     T saved(Key<T> key) const {
         return store().get(key);
@@ -104,6 +107,7 @@ private:
     void step(Seconds elapsed);
     void catchUpAnimations(Seconds extra = {});
     void readyForInput();
+    bool click(const SceneObject& control);
     void takeKeyboard();
 
     mutable std::unique_ptr<Store> openStore;

@@ -6,6 +6,7 @@
 namespace morqi {
 
 // The main screen and its pages
+void wireMainScreen(const Wiring& wiring);
 void wireSettings(const Wiring& wiring);
 
 // Care
@@ -17,7 +18,5 @@ void wireSettings(const Wiring& wiring);
 // Visitors
 
 // Records and online
-
-// The debug panel
 
 } // namespace morqi

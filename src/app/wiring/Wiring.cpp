@@ -6,6 +6,7 @@ namespace morqi {
 
 void wireControls(const Wiring& wiring) {
     // The main screen and its pages
+    wireMainScreen(wiring);
     wireSettings(wiring);
 
     // Care
@@ -17,8 +18,6 @@ void wireControls(const Wiring& wiring) {
     // Visitors
 
     // Records and online
-
-    // The debug panel
 }
 
 } // namespace morqi

@@ -1,6 +1,7 @@
 #pragma once
 // Binds the controls of the scene to the operations of the components, one file for each screen.
 
+#include "app/wiring/DebugSection.h"
 #include "engine/Handles.h"
 #include "engine/Scene.h"
 #include "game/core/Services.h"
@@ -33,6 +34,8 @@ struct Wiring {
     void closes(std::string_view button, std::string_view page) const {
         onTap(button, [object = SceneObject(scene, page)] { object.hide(); });
     }
+
+    DebugSection debugSection(const std::string& title) const { return {scene, title}; }
 };
 
 /// Wires every screen.

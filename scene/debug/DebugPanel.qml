@@ -1,0 +1,92 @@
+import QtQuick
+import MorQi
+
+// The developer's panel. The wiring fills its tabs and pages from the blueprints below.
+Item {
+    id: debug
+
+    property string section: ""
+
+    objectName: "debugObjects"
+    width: 1080
+    height: 1920
+    visible: false
+
+    // Shown by a test operation, to prove that a binding reaches the scene.
+    Icon { objectName: "ppp"; name: "star"; x: 460; y: 330; size: 160; visible: false }
+
+    Rectangle {
+        id: sheet
+
+        objectName: "debugPanel"
+        y: 236
+        width: 1080
+        height: 1684
+        color: Qt.alpha(Theme.indigoDeep, 0.88)
+        visible: false
+
+        MouseArea { anchors.fill: parent }
+        Flickable {
+            x: 20
+            y: 96
+            width: 1040
+            height: 440
+            contentHeight: readout.height
+            clip: true
+
+            Text {
+                id: readout
+                objectName: "debagText"
+                width: 1040
+                color: Theme.paper
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                font { family: Tables.of("FontData").fontlist[0]; pixelSize: 28 }
+            }
+        }
+        InputField { objectName: "debugNumber"; x: 20; y: 550; width: 380; height: 110; text: "60"; readOnly: false }
+        Slider { objectName: "togeSlider"; x: 420; y: 545; width: 520; to: 15; value: 3 }
+        Label { objectName: "togeSizeText"; x: 950; y: 565; width: 110; height: 80; color: Theme.paper }
+        Flow {
+            id: tabs
+
+            property Component blueprint: DebugKey {
+                objectName: "debugTab:" + text
+                width: 200
+                chosen: debug.section === text
+                onTapped: debug.section = text
+            }
+
+            objectName: "debugTabs"
+            x: 20
+            y: 680
+            width: 1040
+            spacing: 10
+        }
+        Item {
+            property Component blueprint: Flow {
+                property string text
+                property Component blueprint: DebugKey { objectName: "debugKey:" + text }
+
+                objectName: "debugPage:" + text
+                width: 1040
+                spacing: 12
+                visible: debug.section === text
+            }
+
+            objectName: "debugPages"
+            x: 20
+            y: tabs.y + tabs.height + 40
+        }
+    }
+    DebugKey {
+        objectName: "debugButton"
+        x: 330
+        y: 244
+        width: 170
+        text: "Debug"
+        chosen: sheet.visible
+        onTapped: sheet.visible = !sheet.visible
+    }
+    Label { objectName: "frameRateText"; x: 516; y: 252; width: 230; height: 60; size: 32; color: Theme.paper }
+}
