@@ -9,6 +9,7 @@ Item {
     TankBack {}
     Shrimps {}
     Meal {}
+    SwimMarkers {}
     Creature {}
     Enemies {}
     TankFront {}

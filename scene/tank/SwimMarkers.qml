@@ -1,0 +1,14 @@
+import QtQuick
+import MorQi
+
+// The creature's haunts. It swims between the two ends, below the side buttons and above the sand.
+Item {
+    width: 1080
+    height: 1920
+
+    Node { objectName: "playerPosition"; localX: 0; localY: 0 }
+    Node { objectName: "MovePosition_left0"; localX: -250; localY: 20 }
+    Node { objectName: "MovePosition_right0"; localX: 250; localY: -40 }
+    // Where it comes back from after an enemy: out of sight even at its largest.
+    Node { objectName: "MovePosition_right3"; localX: 1500; localY: 0 }
+}
