@@ -8,10 +8,13 @@ Item {
 
     TankBack {}
     Shrimps {}
+    Hospitality {}
     Meal {}
+    Toys {}
     SwimMarkers {}
     Creature {}
-    Enemies {}
+    Babysitter {}
+    Enemies { id: enemies }
     TankFront {}
     Node {
         objectName: "safeArea"
@@ -19,7 +22,11 @@ Item {
         height: 1920
 
         Hud {
-            Panels {}
+            id: hud
+
+            onChased: enemies.chased()
+
+            Panels { babysat: hud.babysat; babysitterTime: hud.babysitterTime }
         }
         DebugPanel {}
     }

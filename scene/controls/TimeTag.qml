@@ -4,7 +4,7 @@ import MorQi
 // A paper tag with a clock, for the time that a helper has left. It is not seen while its text is empty.
 Picture {
     property alias textName: label.objectName
-    readonly property alias text: label.text
+    property alias text: label.text
 
     art: "ui/tag-wide"
     width: 320

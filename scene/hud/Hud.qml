@@ -5,12 +5,17 @@ import MorQi
 Item {
     id: hud
 
+    readonly property alias babysat: side.babysat
+    readonly property alias babysitterTime: side.babysitterTime
+
+    signal chased
+
     width: 1080
     height: 1920
 
     Header {}
     SideButtons { id: side }
-    Tabs { asleep: side.asleep; babysat: side.babysat }
+    Tabs { asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
     Banner { z: 1 }
     Iris { z: 2 }
     EscapeKey { scope: hud }

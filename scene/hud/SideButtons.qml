@@ -5,6 +5,7 @@ import MorQi
 Item {
     readonly property bool asleep: wake.visible
     readonly property bool babysat: babysitterHere.visible
+    readonly property alias babysitterTime: stay.text
 
     width: 1080
     height: 1920
@@ -45,7 +46,7 @@ Item {
             colour: Theme.tealLight
             text: Words.of("side.babysitting")
 
-            TimeTag { textName: "BabySitterText"; y: 174; width: 250; height: 52 }
+            TimeTag { id: stay; textName: "BabySitterText"; y: 174; width: 250; height: 52 }
         }
 
         SideButton { objectName: "hospitalityButton"; x: 914; y: 300; icon: "hospitality"; text: Words.of("side.hospitality") }

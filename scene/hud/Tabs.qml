@@ -8,6 +8,8 @@ Item {
     property bool asleep: false
     property bool babysat: false
 
+    signal chased
+
     // A sticker on the corner of the costume tab that says which wardrobe it opens.
     component Badge: Picture {
         art: "ui/round"
@@ -99,6 +101,7 @@ Item {
         y: -14
         width: 702
         height: 266
+        onTapped: tabs.chased()
 
         Picture { art: "ui/chase"; anchors.fill: parent }
         Icon { name: "tap"; x: 68; y: 60; size: 132 }

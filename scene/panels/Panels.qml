@@ -3,6 +3,11 @@ import MorQi
 
 // Every page that opens over the tank, from the lowest to the topmost. All start hidden.
 Item {
+    id: panels
+
+    property bool babysat: false
+    property string babysitterTime
+
     width: 1080
     height: 1920
 
@@ -11,6 +16,19 @@ Item {
     FoodCard {}
     SettingsPanel {}
     ProfilePanel {}
+    ToysPanel {}
+    HospitalityPanel {}
+    BabysitterPanel { staying: panels.babysat; timeLeft: panels.babysitterTime }
+    ConfirmPanel {
+        objectName: "HotatePanel"
+        title: Words.of("scallop.title")
+        picture: "scallop"
+        text: Words.of("scallop.about")
+        confirmName: "comeBabySitterButton"
+        confirmText: Words.of("scallop.call")
+        confirmIcon: "babysitter"
+        confirmTone: ActionButton.Reward
+    }
     ConfirmPanel {
         objectName: "EbiPanel"
         title: Words.of("shrimp.title")

@@ -8,6 +8,9 @@ Item {
 
     readonly property point enemySpot: Qt.point(100, -120)
 
+    // The player has tapped the button that chases an attacker away.
+    signal chased
+
     // The marker of one kind's place. Hiding it hides the enemy.
     component Stand: Node {
         property alias kind: enemy.kind
@@ -17,6 +20,14 @@ Item {
         objectName: "enemyList" + kind
 
         EnemyRig { id: enemy; objectName: "EnemyObjList" + kind; visible: false }
+        Connections {
+            target: ground
+
+            function onChased() {
+                if (enemy.visible && enemy.holding)
+                    enemy.flinch();
+            }
+        }
     }
 
     // A spine before the throw. The rules centre it on the creature and scale it with the creature.

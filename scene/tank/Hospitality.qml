@@ -29,5 +29,7 @@ Item {
         }
     }
 
+    Note { objectName: "marshmallowHint"; visible: false; x: 190; y: 310; width: 700; height: 175; icon: "tap"; text: Words.of("hospitality.hint") }
+
     TruckRig { objectName: "TrackObj"; visible: false; localX: -980; localY: -360 }
 }

@@ -1,0 +1,52 @@
+import QtQuick
+import MorQi
+
+// The babysitter's page: her offer, or during a stay the time left.
+PaperPanel {
+    id: panel
+
+    property bool staying: false
+    property alias timeLeft: time.text
+
+    objectName: "panel8"
+    title: Words.of("sitter.title")
+
+    BabysitterRig {
+        localX: 10
+        localY: 160
+        scaleX: 0.68
+        scaleY: 0.68
+        pose: ({ item0: 30 })
+    }
+    Note { y: 430; icon: "babysitter"; text: Words.of(panel.staying ? "sitter.staying" : "sitter.about") }
+
+    Item {
+        visible: !panel.staying
+
+        Paragraph { y: 640; width: 800; height: 110; size: 34; color: Theme.inkSoft; text: Words.of("sitter.fee") }
+        ActionButton {
+            objectName: "callBabySitterButton"
+            x: 40
+            y: 762
+            width: 720
+            tone: ActionButton.Reward
+            icon: "scallop"
+            film: true
+            text: Words.of("sitter.getScallop")
+        }
+        Cover { objectName: "HotateAdCover"; x: 40; y: 762; width: 720; height: 130 }
+    }
+    Item {
+        visible: panel.staying
+
+        TimeTag { id: time; x: 220; y: 660; width: 360; height: 74 }
+        ActionButton {
+            objectName: "sendBabySitterHomeButton"
+            x: 40
+            y: 762
+            width: 720
+            icon: "home"
+            text: Words.of("sitter.sendHome")
+        }
+    }
+}
