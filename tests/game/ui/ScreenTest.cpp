@@ -1,0 +1,114 @@
+#include "game/core/DebugScript.h"
+#include "harness/GameTest.h"
+
+namespace morqi {
+namespace {
+
+using testing::Contains;
+
+class Screen : public GameTest {
+protected:
+    /// The tabs that a real click opens, such as "0 2".
+    std::string openTabs() {
+        std::string open;
+        for (const std::string tab : {"0", "1", "2"}) {
+            if (!tryTap("tab" + tab))
+                continue;
+            open += open.empty() ? tab : ' ' + tab;
+            tap("panel" + tab + "Back");
+        }
+        return open;
+    }
+};
+
+TEST_F(Screen, EachStateOffersItsOwnTabsAndButtons) {
+    const struct {
+        const char* state;
+        Save save;
+        const char* tabs;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"egg", egg(), "0", {}},
+        {"baby", baby(), "0 1 2", {"sideButton", "BabySitterButtonObj_ON", "BabyEquipmentButton"}},
+        {"sleeping baby", baby().asleep(), "0 2", {"sideButton", "BabySitterButtonObj_ON", "BabyNightEquipmentButton"}},
+        {"babysat", baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 90), "0 2",
+         {"sideButton", "BabySitterButtonObj_OFF", "BabyEquipmentButton"}},
+        {"adult", adult(), "0 1 2", {"sideButton", "ToyOffButton"}},
+        {"adult that ate a crab", adult().with(key::isKani[0], 1), "0 1 2", {"sideButton"}},
+        {"attacked", adult().with(key::isEnemy, 2), "0", {"breakEnemyButton"}},
+        {"end of life", adult().growth(4320).with(key::isReincarnation, 1), "0", {"sideButton"}},
+        {"dead", adult().with(key::isDead, 1), "", {}},
+    };
+    for (const auto& [state, save, tabs, offered] : cases) {
+        SCOPED_TRACE(state);
+        start(save);
+        std::vector<std::string> seen;
+        for (const char* button : {"sideButton", "BabySitterButtonObj_ON", "BabySitterButtonObj_OFF", "ToyOffButton",
+                                   "BabyEquipmentButton", "BabyNightEquipmentButton", "breakEnemyButton"})
+            if (shown(button))
+                seen.emplace_back(button);
+        EXPECT_EQ(seen, offered);
+        EXPECT_EQ(openTabs(), tabs);
+    }
+}
+
+TEST_F(Screen, TheSettingsCoverEveryTabUntilEscapeClosesThem) {
+    start(adult());
+    tap("settingsButton");
+    wait(2s);
+    EXPECT_TRUE(shown("CloseTabCover0") && shown("CloseTabCover1") && shown("CloseTabCover2"));
+    pressEscape();
+    EXPECT_FALSE(shown("panel3"));
+    EXPECT_EQ(openTabs(), "0 1 2");
+}
+
+TEST_F(Screen, APagerOffersOnlyTheWaysThatLeadToAPage) {
+    start(adult());
+    tap("tab1");
+    EXPECT_FALSE(shown("foodBack"));
+    tap("foodNext");
+    EXPECT_TRUE(shown("foodChoice8") && !shown("foodChoice0") && !shown("foodNext"));
+    tap("foodBack");
+    EXPECT_TRUE(shown("foodChoice0") && shown("foodNext"));
+}
+
+TEST_F(Screen, ExactlyThreeQuickTapsOnTheVersionCloseTheIrisWhichOpensAgain) {
+    start(adult());
+    tap("settingsButton");
+    for (const int taps : {2, 4, 3}) {
+        EXPECT_FALSE(shown("unmaskObj"));
+        for (int i = 0; i < taps; ++i) {
+            tap("versionButton");
+            wait(200ms);
+        }
+        wait(500ms);
+    }
+    wait(1s);
+    EXPECT_EQ(object("unmask").scale(), Vec2{});
+    EXPECT_NEAR(waitUntil([&] { return !shown("unmaskObj"); }).count(), 2.7, 0.1);
+}
+
+TEST_F(Screen, DebuggingNeedsBothTheSettingAndAListedLockerKey) {
+    const struct {
+        bool debugMode;
+        const char* lockerKey;
+        bool debugging;
+    } cases[] = {{false, "LISTED", false}, {true, "OTHER", false}, {true, "LISTED", true}};
+    for (const auto& [debugMode, lockerKey, debugging] : cases) {
+        settings.debugMode = debugMode;
+        settings.debugAccounts = {"LISTED"};
+        start(adult().with(key::transferCode, lockerKey));
+        log.clear();
+        DebugScript::DebugLog("hello");
+        EXPECT_EQ(shown("debugButton"), debugging);
+        EXPECT_EQ(log.size(), debugging ? 1 : 0);
+    }
+    EXPECT_THAT(log, Contains(testing::MatchesRegex(
+                         "hello\n\\[<a href=\".*\" line=\"[0-9]+\">ScreenTest.cpp</a>\\] ScreenTest.cpp TestBody\\(\\)")));
+    EXPECT_EQ(text("frameRateText"), "FPS: 60.00");
+    tapDebug("Screen", "Iris out");
+    EXPECT_TRUE(shown("unmaskObj"));
+}
+
+} // namespace
+} // namespace morqi
