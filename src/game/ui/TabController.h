@@ -27,7 +27,7 @@ public:
 
 private:
     struct Blocked {
-        bool water, food, costumes;
+        bool water = false, food = false, costumes = false;
     };
 
     void forTheDead();

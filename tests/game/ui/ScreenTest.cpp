@@ -30,8 +30,13 @@ TEST_F(Screen, EachStateOffersItsOwnTabsAndButtons) {
     } cases[] = {
         {"egg", egg(), "0", {}},
         {"baby", baby(), "0 1 2", {"sideButton", "BabySitterButtonObj_ON", "BabyEquipmentButton"}},
-        {"sleeping baby", baby().asleep(), "0 2", {"sideButton", "BabySitterButtonObj_ON", "BabyNightEquipmentButton"}},
-        {"babysat", baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 90), "0 2",
+        {"sleeping baby",
+         baby().asleep(),
+         "0 2",
+         {"sideButton", "BabySitterButtonObj_ON", "BabyNightEquipmentButton"}},
+        {"babysat",
+         baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 90),
+         "0 2",
          {"sideButton", "BabySitterButtonObj_OFF", "BabyEquipmentButton"}},
         {"adult", adult(), "0 1 2", {"sideButton", "ToyOffButton"}},
         {"adult that ate a crab", adult().with(key::isKani[0], 1), "0 1 2", {"sideButton"}},
@@ -43,8 +48,9 @@ TEST_F(Screen, EachStateOffersItsOwnTabsAndButtons) {
         SCOPED_TRACE(state);
         start(save);
         std::vector<std::string> seen;
-        for (const char* button : {"sideButton", "BabySitterButtonObj_ON", "BabySitterButtonObj_OFF", "ToyOffButton",
-                                   "BabyEquipmentButton", "BabyNightEquipmentButton", "breakEnemyButton"})
+        for (const char* button :
+             {"sideButton", "BabySitterButtonObj_ON", "BabySitterButtonObj_OFF", "ToyOffButton",
+              "BabyEquipmentButton", "BabyNightEquipmentButton", "breakEnemyButton"})
             if (shown(button))
                 seen.emplace_back(button);
         EXPECT_EQ(seen, offered);
@@ -103,8 +109,10 @@ TEST_F(Screen, DebuggingNeedsBothTheSettingAndAListedLockerKey) {
         EXPECT_EQ(shown("debugButton"), debugging);
         EXPECT_EQ(log.size(), debugging ? 1 : 0);
     }
-    EXPECT_THAT(log, Contains(testing::MatchesRegex(
-                         "hello\n\\[<a href=\".*\" line=\"[0-9]+\">ScreenTest.cpp</a>\\] ScreenTest.cpp TestBody\\(\\)")));
+    EXPECT_THAT(
+        log,
+        Contains(testing::MatchesRegex(
+            "hello\n\\[<a href=\".*\" line=\"[0-9]+\">ScreenTest.cpp</a>\\] ScreenTest.cpp TestBody\\(\\)")));
     EXPECT_EQ(text("frameRateText"), "FPS: 60.00");
     tapDebug("Screen", "Iris out");
     EXPECT_TRUE(shown("unmaskObj"));
