@@ -13,19 +13,7 @@ PaperPanel {
         width: 800
         height: 600
 
-        Item {
-            objectName: "GenePanelImg"
-
-            // Names the portrait.
-            property string art
-
-            x: 20
-            y: 18
-            width: 760
-            height: 560
-
-            Rectangle { anchors.fill: parent; color: Theme.tealLight }
-        }
+        Portrait { objectName: "GenePanelImg"; x: 20; y: 18 }
         Picture { art: "ui/photo-corners"; anchors.fill: parent }
     }
     Picture {
