@@ -1,5 +1,5 @@
 // What the real program costs in a real window, with the software renderer at 540 × 960, beside a bare
-// Qt Quick window. It needs an X display without a window manager; bench/run makes one.
+// Qt Quick window. It needs an X display with a window manager; bench/run makes one.
 
 #include "harness/Playthrough.h"
 #include "platform/desktop/SystemClock.h"
@@ -61,9 +61,7 @@ public:
         return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
     }
 
-    void minimise() const {
-        QProcess::execute("xdotool", {"search", "--name", "^MorQi$", "windowunmap", "--sync"});
-    }
+    void minimise() const { QProcess::execute("xdotool", {"search", "--name", "^MorQi$", "windowminimize"}); }
 
     Seconds firstFrame{};
 

@@ -3,7 +3,7 @@ set -euo pipefail
 
 root=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")
 
-# install_packages play|test: installs what that command needs and the machine lacks.
+# install_packages play|test|bench: installs what that command needs and the machine lacks.
 install_packages() {
     local wanted installed missing
     wanted=$(awk -v use="$1" '$1 == "play" || $1 == use { print $2 }' "$root/tools/packages.txt")
