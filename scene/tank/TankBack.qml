@@ -65,5 +65,6 @@ Item {
         Rectangle { anchors.fill: parent; color: light.veil; visible: color.a > 0 }
     }
     Picture { objectName: "SandImage"; art: "tank/reef-sand"; recolor: light.tints; anchors.fill: parent }
+    Easel { tints: light.tints; veil: light.veil }
     TankDecorations { tints: light.tints }
 }
