@@ -13,7 +13,7 @@ Rectangle {
 
     readonly property var outfits: adultOutfits.concat(babyOutfits)
     readonly property int columns: 3
-    readonly property size cell: Qt.size(920, 520)
+    readonly property size cell: Qt.size(960, 590)
 
     function posed(parameters: var): var {
         return parameters.concat(mood).reduce((pose, name) => Object.assign(pose, { [name]: 30 }), {});
@@ -45,8 +45,8 @@ Rectangle {
                 Component.onCompleted: {
                     const rig = grown ? adult : baby;
                     const drawnAt = grown ? 150 : 1;
-                    rig.createObject(this, { localX: -250, localY: -30, pose: sheet.posed(worn) });
-                    rig.createObject(this, { localX: 250, localY: -30, scaleX: -drawnAt, pose: sheet.posed(worn.concat(changes)) });
+                    rig.createObject(this, { localX: -250, localY: -6, pose: sheet.posed(worn) });
+                    rig.createObject(this, { localX: 250, localY: -6, scaleX: -drawnAt, pose: sheet.posed(worn.concat(changes)) });
                 }
 
                 width: sheet.cell.width
