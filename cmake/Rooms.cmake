@@ -9,8 +9,11 @@ function(morqi_sources result folder)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# Leaves out main.cpp, and the sources named after EXCEPT.
 function(morqi_library name folder)
-    morqi_sources(files ${folder} "/main\\.cpp$")
+    cmake_parse_arguments(PARSE_ARGV 2 library "" "" EXCEPT)
+    string(JOIN "|" left_out main ${library_EXCEPT})
+    morqi_sources(files ${folder} "/(${left_out})\\.cpp$")
     add_library(${name} STATIC ${files})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
