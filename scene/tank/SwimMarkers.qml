@@ -7,8 +7,8 @@ Item {
     height: 1920
 
     Node { objectName: "playerPosition"; localX: 0; localY: 0 }
-    Node { objectName: "MovePosition_left0"; localX: -250; localY: 20 }
-    Node { objectName: "MovePosition_right0"; localX: 250; localY: -40 }
+    Node { objectName: "MovePosition_left0"; localX: -190; localY: -50 }
+    Node { objectName: "MovePosition_right0"; localX: 190; localY: -100 }
     // Where it comes back from after an enemy: out of sight even at its largest.
     Node { objectName: "MovePosition_right3"; localX: 1500; localY: 0 }
 }

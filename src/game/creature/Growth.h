@@ -31,12 +31,8 @@ public:
     void AdvanceOneMinute();
     /// The stage of life, 0 to 6, even while `GrowthRank` holds an enemy's code.
     int getGrowth() const { return stage::fromMinutes(GrowthPoint); }
-    /// Whether the baby wears one of the two costumes that double its pace.
-    bool growsTwiceAsFast() const;
     void growBaby();
     void growAdult();
-    /// Baby costume 0 grows with its wearer, into adult costume 7. Any other is left as it is.
-    void growBabyCostume();
     /// The babysitter hands back a creature that has grown up in its care.
     Routine graduationBabySitter();
     /// The end of life: the creature sparkles and waits for the rebirth button.
@@ -82,14 +78,18 @@ private:
     Routine CountCoroutine();
     void holdEnemyInPlace(int enemyNumber);
     void advanceStage();
+    void jumpToStage();
     void comeOfAge();
     void enterBabyStage();
     void showStageAndGauge(int rank);
-    void fixFinalSize();
+    void showEgg(int rank);
+    void leaveBabysitter();
 
     Routine GrowthPlayerCoroutine(int growthRank);
     void wakeEgg();
     void swapBody(int growthRank);
+    void showFinalSize(bool sizeIsFixed);
+    void hideEnemies() const;
     Routine SetEnemyCoroutine(SceneObject enemyObj);
 
     std::vector<SceneObject> EggObjList = scene.list<SceneObject>("EggObjList", stage::kLastEgg + 1);

@@ -103,9 +103,9 @@ private:
     void bindFaces();
     bool usesAdultModel() const;
     Parameter onShownModel(const Face& face) const;
-    void refreshOverlays();
+    void setDisgusted(bool disgusted);
     Routine turnThisWayCoroutine();
-    Routine grimace();
+    Routine turnHead(float stepPerFrame);
     Routine NoNoMotionCoroutine();
 
     bool isComingHomePosition = false; ///< the next leg is the return from the re-entry point

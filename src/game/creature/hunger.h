@@ -39,6 +39,8 @@ public:
     static constexpr std::array HungerList_par{0, 0, 0, 6, 29, 36, 48, 72, 36, 36};
 
     void StartMethod_hunger();
+    /// Dims the card's button while it would refuse.
+    void update() override;
 
     // Getting hungry.
     void AdvanceOneMinute();
@@ -65,6 +67,9 @@ public:
     Routine eatProcess();
     /// For the debug panel: a full stomach.
     void eatProcess_Test();
+
+    /// Offers a baby the babysitter, or shows that it is here. Neither shows while it comes or goes.
+    void refreshBabysitterButtons();
 
     Seconds span = kGameMinute;
     bool HungerFlg = false;
@@ -104,11 +109,15 @@ private:
     void refreshSideButtons();
     void wipeFace();
     Routine reactToSpecialFood();
+    Routine takeMedicine();
+    Routine eatStrangeFood();
     Routine reactToTaste();
 
     int selectHunger = 0; ///< the food chosen on the menu
     EventRice chengeEventRiceNum = EventRice::None;
     Image HungerPanel{scene, "HungerPanel"}; ///< the card of that food
+    SceneObject eatPanel{scene, "eatPanel"};
+    Button eatButton{scene, "eatButton"};
 
     Peer<AudioManager> _audioManager{scene};
     Peer<DeathManagement> _deathManagement{scene};

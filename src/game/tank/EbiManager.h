@@ -58,6 +58,8 @@ public:
 private:
     void prepareTank();
     int drawKind() const;
+    /// Starts the minutes of a kind, and saves that it is at work.
+    void hire(int kind);
     Routine EbiMove();
     Routine IseEbiMove();
     Routine resetParametersIseEbiMove();
