@@ -5,6 +5,12 @@
 
 #include "game/core/AudioManager.h"
 #include "game/core/DebugScript.h"
+#include "game/creature/Disease.h"
+#include "game/creature/Growth.h"
+#include "game/creature/Mornaquid.h"
+#include "game/creature/hunger.h"
+#include "game/tank/EbiManager.h"
+#include "game/tank/WaterQuality.h"
 #include "game/ui/IrisShot.h"
 #include "game/ui/PageTurner.h"
 #include "game/ui/PanelButton.h"
@@ -21,8 +27,14 @@ void Game::addComponents(Scene& scene) {
     scene.add<AudioManager>(services);
 
     // The creature
+    scene.add<Growth>(services);
+    scene.add<hunger>(services);
+    scene.add<Mornaquid>(services);
+    scene.add<Disease>(services);
 
     // The tank and the calendar
+    scene.add<WaterQuality>(services);
+    scene.add<EbiManager>(services);
 
     // Costumes
 

@@ -10,6 +10,10 @@ void wireMainScreen(const Wiring& wiring);
 void wireSettings(const Wiring& wiring);
 
 // Care
+void wireCreature(const Wiring& wiring);
+void wireFood(const Wiring& wiring);
+void wireWater(const Wiring& wiring);
+void wireCareDebug(const Wiring& wiring);
 
 // Costumes and the calendar
 

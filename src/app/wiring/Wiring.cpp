@@ -10,6 +10,10 @@ void wireControls(const Wiring& wiring) {
     wireSettings(wiring);
 
     // Care
+    wireCreature(wiring);
+    wireFood(wiring);
+    wireWater(wiring);
+    wireCareDebug(wiring);
 
     // Costumes and the calendar
 

@@ -189,7 +189,8 @@ void hunger::eatToyCrabs() {
 }
 
 void hunger::returnEatenCrabs() {
-    const auto eaten = std::ranges::count_if(key::isKani, [this](IntKey crab) { return store.get(crab) == 1; });
+    const auto eaten =
+        std::ranges::count_if(key::isKani, [this](IntKey crab) { return store.get(crab) == 1; });
     if (eaten == 0)
         return;
     _ToyController->isActiveKani = 0;

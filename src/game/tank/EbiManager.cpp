@@ -6,6 +6,8 @@
 #include "game/tank/WaterQuality.h"
 #include "game/ui/TabController.h"
 
+#include <algorithm>
+
 namespace morqi {
 namespace {
 
