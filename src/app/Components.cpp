@@ -9,6 +9,8 @@
 #include "game/creature/Growth.h"
 #include "game/creature/Mornaquid.h"
 #include "game/creature/hunger.h"
+#include "game/enemy/AutomaticSubdue.h"
+#include "game/enemy/LotteryEnemy.h"
 #include "game/tank/EbiManager.h"
 #include "game/tank/WaterQuality.h"
 #include "game/ui/IrisShot.h"
@@ -18,6 +20,9 @@
 #include "game/ui/SaveTrouble.h"
 #include "game/ui/TabController.h"
 #include "game/ui/TripleClick.h"
+#include "game/visitor/ToyController.h"
+#include "game/visitor/Yadokashi.h"
+#include "game/visitor/morukisu.h"
 
 namespace morqi {
 
@@ -39,8 +44,13 @@ void Game::addComponents(Scene& scene) {
     // Costumes
 
     // Enemies
+    scene.add<LotteryEnemy>(services);
+    scene.add<AutomaticSubdue>(services);
 
     // Visitors
+    scene.add<ToyController>(services);
+    scene.add<Yadokashi>(services);
+    scene.add<morukisu>(services);
 
     // Alerts and rewards
 

@@ -18,8 +18,12 @@ void wireCareDebug(const Wiring& wiring);
 // Costumes and the calendar
 
 // Enemies, alerts and rewards
+void wireEnemies(const Wiring& wiring);
 
 // Visitors
+void wireToys(const Wiring& wiring);
+void wireBabysitter(const Wiring& wiring);
+void wireHospitality(const Wiring& wiring);
 
 // Records and online
 

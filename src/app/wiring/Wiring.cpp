@@ -18,8 +18,12 @@ void wireControls(const Wiring& wiring) {
     // Costumes and the calendar
 
     // Enemies, alerts and rewards
+    wireEnemies(wiring);
 
     // Visitors
+    wireToys(wiring);
+    wireBabysitter(wiring);
+    wireHospitality(wiring);
 
     // Records and online
 }

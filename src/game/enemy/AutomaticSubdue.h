@@ -57,10 +57,10 @@ public:
 private:
     /// The parameters of one enemy's model.
     struct EnemyParameters {
-        Parameter Banban; ///< it thrashes about
-        Parameter Morqi;  ///< the little creature in its grip
-        Parameter Pien, Happy, Iyasou;
-        Parameter Jara;
+        Parameter Banban;              ///< it thrashes about
+        Parameter Morqi;               ///< shown while the creature is out of its grip
+        Parameter Pien, Happy, Iyasou; ///< tearful, happy and disgusted
+        Parameter Jara;                ///< dazzled by the jingle
         Parameter Albino, Melanin;
     };
 

@@ -23,8 +23,6 @@ class ToyController;
 class eventScript;
 class hunger;
 
-constexpr int kEnemyKinds = 4;
-
 class LotteryEnemy : public GameComponent {
 public:
     using GameComponent::GameComponent;

@@ -17,6 +17,9 @@ class PanelButton;
 class TabController;
 class hunger;
 
+/// One of `count` numbers other than `last`; 0 when there is no other.
+int drawAnother(SecureRandom dice, int count, int last);
+
 class Yadokashi : public GameComponent {
 public:
     /// The values are those of the saved ChangeItem.
@@ -27,12 +30,14 @@ public:
     void onStart() override;
     void lateUpdate() override;
 
-    // Calling her.
+    // Calling her. She comes only to a living baby, and only if she is not there already.
     void comeBabySitter();
     /// Always brings the thief.
     void comeBabySitterYado();
 
     // The end of a stay.
+    /// The player ends it early.
+    void sendHome();
     void releaseBabySitter();
     /// She lets the creature out and walks off.
     Routine releaseBabySitterCoroutine();
@@ -50,7 +55,7 @@ public:
 
     // Her look.
     void ShowYadokashi();
-    /// Hides the letter too.
+    /// Takes the letter and the lullaby with her.
     void HideYadokashi();
     void ChangeItem(Outfit num);
     /// Chooses what the baby is doing in the shell.
@@ -68,17 +73,19 @@ private:
     };
 
     Routine StartMethod();
-    void takeTheCall();
-    Stay drawStay();
+    bool takeTheCall();
+    Stay drawStay() const;
     Routine comeBabySitterCoroutine(Stay stay);
     Routine ReleaseYadoKatsuCoroutine();
     void beginWalk();
     void endStay();
     void showCreature();
-    void goBackToHerPlace();
+    void clearHerPlace();
+    std::vector<Parameter> parameters(std::initializer_list<const char*> ids) const;
 
-    std::vector<Parameter> MorQiParamList; ///< the scenes in the shell
-    std::vector<Parameter> ItemParamList;  ///< by outfit
+    std::vector<Parameter> MorQiParamList =
+        parameters({"baby1", "baby2", "baby3", "baby4"});                           ///< scenes in the shell
+    std::vector<Parameter> ItemParamList = parameters({"item0", "item1", "item2"}); ///< by outfit
     Parameter Yadokatsu_on_offParam = YadikashiObj.parameter("yadokatsu");
     Parameter pantsParam = YadikashiObj.parameter("panntsu1");
     Parameter KarakusaParam = YadikashiObj.parameter("panntsu_karakusa"); ///< the thief's patterned cloth

@@ -35,8 +35,7 @@ private:
     SceneObject ricePoint; ///< its place at the feeding spot
 
     bool isLeft = false; ///< it is at the left end, so the next crossing goes right
-    bool isAvailableMove = false;
-    Seconds rndFloat{}; ///< how long a crossing takes
+    Seconds rndFloat{};  ///< how long a crossing takes
 };
 
 } // namespace morqi

@@ -32,8 +32,6 @@ public:
     // The delivery.
     /// Brings the saved set again, unless a delivery or a scene is still running.
     void GoTrackVoid();
-    /// Starts the saved set's scene.
-    void afterSetHospitalityItem();
 
     // The beer.
     /// Fills the glasses by the time since it was placed.
@@ -41,7 +39,7 @@ public:
     void GetLeaveTime_Beer_Void();
 
     // The marshmallow.
-    void Stop_MarshmallowGame() { isMasyumaroGame = false; }
+    void Stop_MarshmallowGame();
     bool isMasyumaroGame = false; ///< it is roasting, and a tap on the creature stops it
 
     // The truck fetches a set away. Only the drink's scene ends so by itself.
@@ -53,9 +51,13 @@ public:
 
 private:
     enum class BUTTON_STATE { SET, TIDY, CONVERT };
+    enum class Trip { Delivery, Collection };
+    static constexpr int kGlasses = 10;
 
     // The panel and the display (morukisu.cpp).
     void SwitchingButtons(BUTTON_STATE state);
+    Routine whileBusy(Routine act);
+    void stopPerforming();
     Routine SetMorqisu_ChangeDisplay();
     void resetParameters();
     Routine showBeer();
@@ -66,22 +68,26 @@ private:
 
     // The truck (morukisuTruck.cpp).
     Routine GoTrack();
-    Routine driveInToCollect(SceneObject stop);
-    Routine driveOffLoaded();
-    Routine collect(SceneObject stop);
+    /// `loading` runs from the moment that the truck sets out until the set is aboard.
+    Routine collect(SceneObject stop, Routine loading);
+    Routine loadSet();
+    Routine loadGlasses();
+    Routine enter(Trip trip);
     void driveTo(const SceneObject& stop, Seconds duration);
     void parkTruck();
 
     // The scenes (morukisuScenes.cpp). "Bansyaku" is an evening drink.
+    Routine afterSetHospitalityItem();
     Routine DepartureBansyaku();
     Routine returnHome_Bansyaku();
     Routine testMove(); ///< fills the glasses
     Routine BeerMove(); ///< serves the creature a glass
+    void takeBeerBack();
     Routine DepartureMarshmallow();
     Routine Start_MarshmallowGame();
     Routine FinishMarshmallowBake();
     Routine MakingSushiMotion();
-    Routine serveSushi(std::string topping, int steps);
+    Routine serveSushi(std::string topping, float step, int count);
 
     int selectHospitalityItem = 0;
     RoutineHandle performance; ///< the delivery, or the scene that follows it
