@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/QtHttp.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SystemClock.h"
@@ -54,11 +55,12 @@ int play(const Options& options, char* programName) {
     SystemRandom random;
     Files files(folder.path());
     DesktopDevice device(MORQI_VERSION, options.deepLink);
+    QtHttp http(settings.caFile);
     SdlAudio audio;
     const Subscription hush =
         device.pauseChanged.subscribe([&audio](bool paused) { audio.setPaused(paused); });
 
-    Game game({store, clock, random, files, device, audio, settings});
+    Game game({store, clock, random, files, device, audio, http, settings});
     game.engine.loadScene();
     device.watch(game.stage.window());
     openWindow(game.stage.window());

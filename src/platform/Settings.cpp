@@ -77,6 +77,7 @@ Settings readFile(const Files& files) {
     read(file, "webHost", settings.webHost);
     read(file, "token", settings.token);
     read(file, "secretKey", settings.secretKey);
+    read(file, "caFile", settings.caFile);
     read(file, "probeAddresses", settings.probeAddresses);
     read(file, "links", settings.links);
     read(file, "adAppKey", settings.adAppKey);

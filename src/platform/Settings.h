@@ -18,6 +18,7 @@ struct Settings {
     std::string webHost; ///< where the locker's help page lies
     std::string token;
     std::string secretKey;
+    std::string caFile; ///< certificates to trust beside the system's, for a service with its own authority
     /// What the connectivity probe asks, in order. With none it asks the two hosts.
     std::vector<std::string> probeAddresses;
 

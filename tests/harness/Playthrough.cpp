@@ -85,7 +85,7 @@ void Playthrough::prepare(const Save& save) {
 
 void Playthrough::open() {
     close();
-    game = std::make_unique<Game>(Platform{store(), clock, dice, files, device, audio, settings});
+    game = std::make_unique<Game>(Platform{store(), clock, dice, files, device, audio, http, settings});
     failures =
         engine().failureSwallowed.subscribe([this](const std::string& line) { problems.push_back(line); });
     engine().loadScene();
@@ -124,6 +124,7 @@ void Playthrough::settle() {
 
 void Playthrough::step(Seconds elapsed) {
     clock.pass(elapsed);
+    http.pass(elapsed);
     engine().step(elapsed);
     // No rule waits for ambient motion, so it may move on in long strides.
     if ((unanimated += elapsed) >= 250ms)

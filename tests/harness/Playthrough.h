@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "harness/FakeHttp.h"
 #include "harness/Fakes.h"
 #include "harness/Save.h"
 #include "harness/TempFolder.h"
@@ -99,6 +100,7 @@ public:
     LoadedDice dice;
     FakeDevice device;
     FakeAudio audio;
+    FakeHttp http;
     Settings settings;
     std::vector<std::string> log; ///< the console
 

@@ -8,6 +8,7 @@ class Audio;
 class Clock;
 class Device;
 class Files;
+class Http;
 class Random;
 class Store;
 class Texts;
@@ -22,6 +23,7 @@ struct Platform {
     Files& files;
     Device& device;
     Audio& audio;
+    Http& http;
     const Settings& settings;
 };
 
