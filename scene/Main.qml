@@ -9,6 +9,7 @@ Item {
     TankBack {}
     Shrimps {}
     Hospitality {}
+    EelRig { objectName: "ChinnanagoObj"; visible: false; x: 700; y: 1170 }
     Meal {}
     Toys {}
     SwimMarkers {}
@@ -26,7 +27,8 @@ Item {
 
             onChased: enemies.chased()
 
-            Panels { babysat: hud.babysat; babysitterTime: hud.babysitterTime }
+            Panels { babysat: hud.babysat; babysitterTime: hud.babysitterTime; eelsOnDuty: hud.eelsOnDuty }
+            Cinema { z: 1 }
         }
         DebugPanel {}
     }

@@ -7,6 +7,7 @@ Item {
 
     readonly property alias babysat: side.babysat
     readonly property alias babysitterTime: side.babysitterTime
+    readonly property alias eelsOnDuty: side.eelsOnDuty
 
     signal chased
 
@@ -16,6 +17,7 @@ Item {
     Header {}
     SideButtons { id: side }
     Tabs { asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
+    BulletinStrip {}
     Banner { z: 1 }
     Iris { z: 2 }
     EscapeKey { scope: hud }

@@ -5,6 +5,7 @@ import MorQi
 Item {
     readonly property bool asleep: wake.visible
     readonly property bool babysat: babysitterHere.visible
+    readonly property bool eelsOnDuty: eelsHere.visible
     readonly property alias babysitterTime: stay.text
 
     width: 1080
@@ -54,6 +55,7 @@ Item {
 
         SideButton { objectName: "ChinnanagoButtonObj_ON"; x: 914; y: 496; icon: "eel"; text: Words.of("side.eels") }
         SideButton {
+            id: eelsHere
             objectName: "ChinnanagoButtonObj_OFF"
             visible: false
             x: 914

@@ -7,6 +7,7 @@ Item {
 
     property bool babysat: false
     property string babysitterTime
+    property bool eelsOnDuty: false
 
     width: 1080
     height: 1920
@@ -19,6 +20,8 @@ Item {
     ToysPanel {}
     HospitalityPanel {}
     BabysitterPanel { staying: panels.babysat; timeLeft: panels.babysitterTime }
+    EelPanel { onDuty: panels.eelsOnDuty }
+    EelsUnavailablePanel {}
     ConfirmPanel {
         objectName: "HotatePanel"
         title: Words.of("scallop.title")
@@ -57,6 +60,21 @@ Item {
         text: Words.of("startOver.about")
         confirmName: "resetDataButton"
         confirmText: Words.of("startOver.confirm")
+        length: PaperPanel.Medium
+
+        Heading { y: 640; text: Words.of("startOver.instead") }
+        ActionButton {
+            id: reviveInstead
+            objectName: "reviveInsteadButton"
+            x: 80
+            y: 736
+            width: 640
+            tone: ActionButton.Reward
+            icon: "heart"
+            film: true
+            text: Words.of("gameOver.revive")
+        }
+        Cover { objectName: "ConfirmRevivalAdCover"; anchors.fill: reviveInstead }
     }
     ConfirmPanel {
         objectName: "RevivalPanel"

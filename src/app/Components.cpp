@@ -11,6 +11,10 @@
 #include "game/creature/hunger.h"
 #include "game/enemy/AutomaticSubdue.h"
 #include "game/enemy/LotteryEnemy.h"
+#include "game/notice/LocalNotificationManager.h"
+#include "game/notice/testNotice.h"
+#include "game/online/Headquarters.h"
+#include "game/online/RewardAdController.h"
 #include "game/tank/EbiManager.h"
 #include "game/tank/WaterQuality.h"
 #include "game/ui/IrisShot.h"
@@ -53,6 +57,9 @@ void Game::addComponents(Scene& scene) {
     scene.add<morukisu>(services);
 
     // Alerts and rewards
+    scene.add<LocalNotificationManager>(services);
+    scene.add<testNotice>(services);
+    scene.add<RewardAdController>(services, scene.add<Headquarters>(services));
 
     // Records and online
 

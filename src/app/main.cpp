@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/QtHttp.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlAudio.h"
@@ -59,8 +60,10 @@ int play(const Options& options, char* programName) {
     SdlAudio audio;
     const Subscription hush =
         device.pauseChanged.subscribe([&audio](bool paused) { audio.setPaused(paused); });
+    DesktopNotifications notifications(folder.path(),
+                                       QGuiApplication::applicationDirPath().toStdString() + "/morqi-alerts");
 
-    Game game({store, clock, random, files, device, audio, http, settings});
+    Game game({store, clock, random, files, device, audio, http, notifications, settings});
     game.engine.loadScene();
     device.watch(game.stage.window());
     openWindow(game.stage.window());

@@ -23,6 +23,8 @@ public:
     /// Takes the flags of open(2). A file that it creates is for its owner alone. Throws std::system_error.
     FileDescriptor(const std::filesystem::path& path, int flags)
         : number(checked(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR))) {}
+    /// Takes over what a system call has just opened. Throws std::system_error if it failed.
+    explicit FileDescriptor(int opened) : number(checked(opened)) {}
     ~FileDescriptor() { ::close(number); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;

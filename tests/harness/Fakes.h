@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Notifications.h"
 #include "platform/Random.h"
 
 #include <deque>
@@ -87,6 +88,26 @@ private:
 
     std::list<const Source*> sources;
     std::vector<std::pair<std::string, float>> started;
+};
+
+class FakeNotifications final : public Notifications {
+public:
+    bool areEnabled() const override { return enabled; }
+    void requestPermission() override { ++permissionRequests; }
+    void registerChannel(const NotificationChannel& channel) override { channels[channel.id] = channel; }
+    int schedule(const Notification& notification) override {
+        scheduled.push_back(notification);
+        return ++lastId;
+    }
+    void cancelAll() override { scheduled.clear(); }
+
+    bool enabled = true;
+    int permissionRequests = 0;
+    std::map<std::string, NotificationChannel> channels;
+    std::vector<Notification> scheduled; ///< since the last cancel
+
+private:
+    int lastId = 0;
 };
 
 } // namespace morqi

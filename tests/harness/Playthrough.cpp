@@ -85,7 +85,8 @@ void Playthrough::prepare(const Save& save) {
 
 void Playthrough::open() {
     close();
-    game = std::make_unique<Game>(Platform{store(), clock, dice, files, device, audio, http, settings});
+    game = std::make_unique<Game>(
+        Platform{store(), clock, dice, files, device, audio, http, notifications, settings});
     failures =
         engine().failureSwallowed.subscribe([this](const std::string& line) { problems.push_back(line); });
     engine().loadScene();
@@ -184,6 +185,13 @@ void Playthrough::tapDebug(const std::string& section, const std::string& label,
     if (!click(object("debugButton")) || !click(object("debugTab:" + section)) ||
         !click(object("debugPage:" + section).child("debugKey:" + label)) || !click(object("debugButton")))
         throw std::runtime_error("cannot tap " + label + " on the debug panel");
+    frames(1);
+}
+
+void Playthrough::watchFilm() {
+    if (!shown("cinema"))
+        throw std::runtime_error("no film is playing");
+    waitUntil([this] { return !shown("cinema"); });
     frames(1);
 }
 

@@ -59,6 +59,8 @@ public:
     bool tryTap(std::string_view control);
     /// Opens the debug panel, taps one of its buttons and closes it again.
     void tapDebug(const std::string& section, const std::string& label, std::optional<int> number = {});
+    /// Sits through the film that a tap on a reward button has started, until its reward is handed out.
+    void watchFilm();
     /// Drags a slider's knob to a share of its length.
     void drag(std::string_view slider, double share);
     /// Replaces the text of the field that has the keyboard.
@@ -101,6 +103,7 @@ public:
     FakeDevice device;
     FakeAudio audio;
     FakeHttp http;
+    FakeNotifications notifications;
     Settings settings;
     std::vector<std::string> log; ///< the console
 

@@ -19,6 +19,8 @@ void wireCareDebug(const Wiring& wiring);
 
 // Enemies, alerts and rewards
 void wireEnemies(const Wiring& wiring);
+void wireEels(const Wiring& wiring);
+void wireRewards(const Wiring& wiring);
 
 // Visitors
 void wireToys(const Wiring& wiring);

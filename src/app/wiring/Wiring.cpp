@@ -19,6 +19,8 @@ void wireControls(const Wiring& wiring) {
 
     // Enemies, alerts and rewards
     wireEnemies(wiring);
+    wireEels(wiring);
+    wireRewards(wiring);
 
     // Visitors
     wireToys(wiring);

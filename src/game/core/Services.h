@@ -9,6 +9,7 @@ class Clock;
 class Device;
 class Files;
 class Http;
+class Notifications;
 class Random;
 class Store;
 class Texts;
@@ -24,6 +25,7 @@ struct Platform {
     Device& device;
     Audio& audio;
     Http& http;
+    Notifications& notifications;
     const Settings& settings;
 };
 

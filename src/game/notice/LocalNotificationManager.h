@@ -4,6 +4,7 @@
 
 #include "game/core/GameComponent.h"
 
+#include <optional>
 #include <vector>
 
 namespace morqi {
@@ -64,6 +65,10 @@ public:
     bool IsChinnanago = false; ///< the eels keep watch
 
 private:
+    /// The minutes for which a shrimp will go on cleaning.
+    int shrimpStay() const;
+    /// Whether an enemy would have a costume to strip away.
+    bool wearsShield() const;
     void ScheduleMultipleNotifications(bool isDeath);
     int ScheduleNotification(const std::string& title, const std::string& message, LocalTime scheduledTime);
 
@@ -90,10 +95,11 @@ private:
 
     bool MoveChinnanago = false; ///< the eels are rising
     Model ChinnanagoObj{scene, "ChinnanagoObj"};
-    Parameter ChinnanagoParameter_Chin = ChinnanagoObj.parameter("chin");
-    Parameter ChinnanagoParameter_Nishiki = ChinnanagoObj.parameter("nishiki");
-    Parameter ChinnanagoParameter_Zebura = ChinnanagoObj.parameter("zebura");
-    Vec2 ChinnanagoPosition; ///< where they belong, while they are parked off the screen
+    /// In the order in which they rise and sink.
+    std::array<Parameter, 3> eels{ChinnanagoObj.parameter("nishiki"), ChinnanagoObj.parameter("zebura"),
+                                  ChinnanagoObj.parameter("chin")};
+    std::optional<Vec2> ChinnanagoPosition; ///< where they belong, while they are parked off the screen
+    RoutineHandle descent;
 };
 
 } // namespace morqi

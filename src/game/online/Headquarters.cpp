@@ -1,0 +1,107 @@
+#include "game/online/Headquarters.h"
+
+#include "platform/Log.h"
+
+namespace morqi {
+namespace {
+
+constexpr int kNotices = 10;
+constexpr Seconds kNoticeStay = 45s;
+
+} // namespace
+
+void Headquarters::onSceneLoad() {
+    strip.onTap([this] {
+        banner.clicked.raise();
+        showNextNotice();
+    });
+    Button(scene, "cinemaBack").onTap([this] {
+        screening.stop();
+        endFilm();
+    });
+}
+
+void Headquarters::initialise(const std::string&) {
+    initialised = true;
+    loadRewardedVideo();
+}
+
+void Headquarters::validateIntegration() {
+    if (!initialised)
+        console::error("a film was asked for before the ad service was started");
+}
+
+// The banner
+
+void Headquarters::loadBanner(BannerSize, BannerPosition, std::string_view) {
+    if (!initialised) {
+        banner.loadFailed.raise();
+        return;
+    }
+    if (!strip.isShown())
+        start(rotateNotices());
+    strip.show();
+    banner.loaded.raise();
+}
+
+Routine Headquarters::rotateNotices() {
+    for (;;) {
+        showNextNotice();
+        co_await scaledTime(kNoticeStay);
+    }
+}
+
+void Headquarters::showNextNotice() {
+    notice.setText(text("bulletin.notice" + std::to_string((firstTurn + noticesShown++) % kNotices)));
+}
+
+// The films
+
+void Headquarters::setProjector(Projector state) {
+    projector = state;
+    loadRewardedVideo();
+}
+
+void Headquarters::loadRewardedVideo() {
+    if (film)
+        return;
+    setLoaded(initialised && projector != Projector::Empty);
+    (loaded ? rewardedVideo.ready : rewardedVideo.loadFailed).raise();
+}
+
+void Headquarters::setLoaded(bool isLoaded) {
+    if (std::exchange(loaded, isLoaded) != isLoaded)
+        rewardedVideo.availabilityChanged.raise(isLoaded);
+}
+
+void Headquarters::showRewardedVideo(std::string_view) {
+    if (!loaded || projector == Projector::Jamming) {
+        rewardedVideo.showFailed.raise();
+        return;
+    }
+    setLoaded(false);
+    screening = start(playFilm());
+}
+
+Routine Headquarters::playFilm() {
+    film = Model(cinema.instantiate(SceneObject(scene, "cinemaScreen")));
+    film.setFloat("reel", static_cast<float>((firstTurn + filmsShown++) % kFilms));
+    cinema.show();
+    rewardedVideo.opened.raise();
+
+    for (Seconds played{}; played < kFilmLength; played += deltaTime()) {
+        film.setFloat("time", static_cast<float>(played.count()));
+        co_await nextFrame();
+    }
+    rewardedVideo.rewarded.raise();
+    endFilm();
+}
+
+void Headquarters::endFilm() {
+    cinema.hide();
+    std::exchange(film, {}).destroy();
+    loadRewardedVideo();
+    rewardedVideo.closed.raise();
+}
+
+} // namespace morqi
