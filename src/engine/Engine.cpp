@@ -37,7 +37,8 @@ void Engine::step(Seconds elapsed) {
     routines.sweep();
     view::Param::releaseUndriven();
     store.commit();
-    if (reloadRequested)
+    // A reload would end the work that holds the store, and half of it would be saved.
+    if (reloadRequested && !store.held())
         loadScene();
 }
 

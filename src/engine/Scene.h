@@ -50,7 +50,7 @@ public:
     QQuickItem& item(std::string_view name) const;
     QQuickItem& root() const { return *rootItem; }
 
-    /// Replaces this scene with a new one when the frame ends.
+    /// Replaces this scene with a new one when the frame ends, or later if something holds the store.
     void reload();
     /// Expires as soon as the scene begins to be torn down.
     std::weak_ptr<void> lifetime() const { return alive; }

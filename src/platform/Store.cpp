@@ -232,6 +232,12 @@ void Store::save() {
     state->saveAsked = true;
 }
 
+void Store::clear(std::span<const IntKey> keys) {
+    for (const IntKey key : keys)
+        set(key, 0);
+    save();
+}
+
 Store::Hold Store::hold() {
     Hold hold = state->holds.lock();
     if (!hold)
@@ -239,8 +245,12 @@ Store::Hold Store::hold() {
     return hold;
 }
 
+bool Store::held() const {
+    return !state->holds.expired();
+}
+
 void Store::commit() {
-    if (!state->holds.expired())
+    if (held())
         return;
     const bool asked = std::exchange(state->saveAsked, false);
     const bool retryDue = state->failing && --state->framesToRetry <= 0;

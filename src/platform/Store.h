@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +39,9 @@ public:
     void set(TextKey key, std::string_view value);
     /// Asks for a commit at the end of this frame.
     void save();
+    /// Sets each of the keys to 0, and saves.
+    void clear(std::initializer_list<IntKey> keys) { clear(std::span(keys)); }
+    void clear(std::span<const IntKey> keys);
     /// Sets and saves.
     template <class T, class Value>
     void save(Key<T> key, const Value& value) {
@@ -48,6 +52,7 @@ public:
     /// While any hold lives nothing is committed, so work that spans frames lands whole or not at all.
     using Hold = std::shared_ptr<void>;
     [[nodiscard]] Hold hold();
+    bool held() const;
 
     /// The frame's end: writes the changed keys in one transaction, if a save was asked for and nothing
     /// holds it. After a failure the values stay in memory, and the next save or a call about

@@ -17,7 +17,6 @@ class LotteryEnemy;
 class Mornaquid;
 class PanelButton;
 class TabController;
-class WaterQuality;
 class Yadokashi;
 
 /// Any other number is a death without a banner.
@@ -50,6 +49,34 @@ public:
 
     SceneObject GameOverPanel{scene, "GameOverPanel"};
     SceneObject GameOverCheckPanel{scene, "GameOverCheckPanel"}; ///< asks before starting again
+
+private:
+    void countDeath();
+    void endCareAndConditions();
+    void emptyHungerGauge();
+    void clearTheTank();
+
+    Peer<AquariumController> _AquariumController{scene};
+    Peer<EbiManager> _EbiManager{scene};
+    Peer<Equipment> _Equipment{scene};
+    Peer<eventScript> _eventScript{scene};
+    Peer<GameManager> _GameManager{scene};
+    Peer<Growth> _Growth{scene};
+    Peer<hunger> _hunger{scene};
+    Peer<LocalNotificationManager> _LocalNotificationManager{scene};
+    Peer<LotteryEnemy> _LotteryEnemy{scene};
+    Peer<Mornaquid> _Mornaquid{scene};
+    Peer<PanelButton> _PanelController{scene};
+    Peer<TabController> _TabController{scene};
+    Peer<Yadokashi> _Yadokashi{scene};
+
+    int SuicideTapCount = 0;
+    SceneObject SuicidePanel{scene, "SuicidePanel"};
+    SceneObject SettingsPanel{scene, "panel3"};
+    SceneObject infoTextObj{scene, "infoTextObj"};
+    Text infoText{scene, "infoText"};
+    SceneObject coverImageObj_1{scene, "coverImageObj_1"};
+    SceneObject coverImageObj_2{scene, "coverImageObj_2"};
 };
 
 } // namespace morqi

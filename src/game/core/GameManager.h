@@ -2,6 +2,7 @@
 // The hub of the scene and the only driver of time. Its sources are split by job: the main loop, the
 // catch-up for time away, the life cycle, the profile card, the links and the debug text.
 
+#include "game/core/Absence.h"
 #include "game/core/GameComponent.h"
 #include "platform/Signal.h"
 
@@ -29,9 +30,17 @@ class ToyController;
 class WaterQuality;
 class Yadokashi;
 
+/// The values of the saved "isJaraFlg".
+namespace jingle {
+constexpr int kIdle = 0;
+constexpr int kArmed = 1;
+constexpr int kReady = 2;
+} // namespace jingle
+
 class GameManager : public GameComponent {
 public:
     static constexpr int kMostPoints = 99'999'999;
+    static constexpr int kLongestName = 15; ///< in UTF-16 units
 
     using GameComponent::GameComponent;
 
@@ -52,6 +61,8 @@ public:
     void checkTimeTravel();
     /// Kills a creature whose hunger has reached its limit.
     Routine checkHunger();
+    /// For when a life begins again: what is left of the last one's catch-up must not reach it.
+    void dropCatchUp() { catchUp.stop(); }
 
     // Sleep.
     void SetSleep(bool sleep);
@@ -63,6 +74,8 @@ public:
     void showShrimpTime();
     void setBabySitter(bool isSet);
     void showBabySitterTime();
+    /// A baby has one of the two buttons, except while she walks.
+    void showBabySitterButton();
     /// Restores a stay that was under way when the game closed.
     Routine checkBabySitter();
 
@@ -83,6 +96,8 @@ public:
     void ShowGenePanel();
     void openNameField(bool _isOpen);
     void setName();
+    void showName();
+    bool isNameFieldOpen() const { return namePanel_done.isShown(); }
 
     // The life cycle. Each of these ends in a scene reload.
     /// The rebirth: writes this life into the record book and begins the next.
@@ -96,7 +111,7 @@ public:
     void setCreatureShown(bool shown);
 
     // The guide and the outside pages.
-    void endFirstPlay();
+    void endFirstPlay() { store.save(key::FirstPlay, 0); }
     void OpenReview();
     void onOtherButton();
     void onTavikShopButton();
@@ -112,6 +127,8 @@ public:
     void CopyDebugLog();
     void ChangeHeat_test(int num);
     void ttt();
+    /// Plays out an absence of that length, without the wait.
+    void skipAhead(int minutes);
 
     int MorqiPoint = 0;
     bool isSleep = false;
@@ -139,6 +156,109 @@ public:
     Text AutoCleanTextCover{scene, "AutoCleanTextCover"};
     Text BabySitterText{scene, "BabySitterText"};
     Text BabySitterTextCover{scene, "BabySitterTextCover"};
+
+private:
+    // Starting.
+    void showWhiteDayPicture();
+
+    // The main loop, and the steps of a pass.
+    Routine GameCoroutine();
+    void runPass();
+    LocalTime GetLastLoginTime(LocalTime fallback) const;
+    void HandleDeathFlag();
+    void HandleLeaveBasedEvents(Seconds leave);
+    void HandleDateChange(LocalTime present, LocalTime last);
+    void HandleTimeTravelAndSave(LocalTime present);
+    void HandleAutoCleanStatus();
+    void HandleDiseaseStatus();
+    void HandleSleepStatus(Seconds leave);
+    void HandleReincarnationProcess(Seconds leave);
+    void UpdateYadokashiTimeText(Seconds leave);
+    Routine IntegrationCoroutineFlag();
+    /// `guard`, for a step that waits.
+    Routine guarded(std::string_view label, Routine step);
+
+    // Leaving and coming back.
+    void OnChangeBackgroundStatus(bool isBackground);
+    void noteDepartureOrReturn();
+
+    // Sleep, the shrimp and the babysitter.
+    void fallAsleep();
+    void wakeUp();
+    /// The rows of the picture games whose costume is worn.
+    std::vector<int> artworksInPlay() const;
+    void sendBabySitterAway();
+
+    // The catch-up.
+    Routine checkSleep(Seconds leave);
+    Routine checkAutoClean(Seconds leave);
+    Routine checkWater();
+    Routine LeaveAsIs(Seconds leave);
+    Routine CheckDeath(int leaveMinutes);
+    Routine ProcessingHunger();
+    Routine ProcessingWater();
+    Routine ProcessingGrowth();
+    Routine ProcessingMP();
+    Routine ProcessingEnemy(Store::Hold& hold);
+    Routine meetEnemyOrRest(Store::Hold& hold);
+    void finishCatchUp();
+    void countDownShrimp(int minutes);
+    void countDownBabySitter(int minutes);
+    void refreshHungerAndFat();
+    void ringJingle();
+    bool isLeaveAsIs() const { return catchUp.running(); }
+    Vitals vitals() const;
+    /// 2 while a baby costume doubles growth and points.
+    int pace() const;
+
+    // The life cycle.
+    void commitRebirth();
+    void forgetLife();
+    void setJunior();
+    Routine reincarnationAnimeCoroutine();
+
+    std::string debugText() const;
+    bool isAlive() const { return store.get(key::isDead) == 0; }
+
+    Peer<AquariumController> _AquariumController{scene};
+    Peer<ArtworkController> _ArtworkController{scene};
+    Peer<AudioManager> _audioManager{scene};
+    Peer<DeathManagement> _deathManagement{scene};
+    Peer<Disease> _disease{scene};
+    Peer<EbiManager> _EbiManager{scene};
+    Peer<Equipment> _Equipment{scene};
+    Peer<eventScript> _eventScript{scene};
+    Peer<generationSave> _generationSave{scene};
+    Peer<GhostController> _GhostController{scene};
+    Peer<Growth> _Growth{scene};
+    Peer<hunger> _hunger{scene};
+    Peer<LocalNotificationManager> _LocalNotificationManager{scene};
+    Peer<LotteryEnemy> _LotteryEnemy{scene};
+    Peer<Mornaquid> _Mornaquid{scene};
+    Peer<RewardAdController> _rewardAdController{scene};
+    Peer<StartMethod> _startMethod{scene};
+    Peer<TabController> _tabController{scene};
+    Peer<ToyController> _ToyController{scene};
+    Peer<WaterQuality> _WaterQuality{scene};
+    Peer<Yadokashi> _Yadokashi{scene};
+
+    Subscription backgroundStatus;
+    bool isComebackForground = false; ///< the next frame is the first after a return
+    /// The last pass, if it left its time for the next one to credit.
+    std::optional<LocalTime> unstampedPass;
+    RoutineHandle catchUp;
+    Survival TimeAfterSurvival; ///< what the running catch-up has decided
+    int TimeAfterSurvival_sec = 0; ///< the seconds that earn points
+    int CoroutineTime = 0; ///< counts the passes, 0 to 59
+
+    SceneObject shinka{scene, "shinka"};     ///< the light of the rebirth
+    SceneObject eggDummy{scene, "eggDummy"}; ///< the egg that appears in it
+    Image GenePanelImg{scene, "GenePanelImg"};
+    Text GenePanelTxt{scene, "GenePanelTxt"};
+    SceneObject namePanel_edit{scene, "namePanel_edit"};
+    SceneObject namePanel_done{scene, "namePanel_done"};
+    Text debagText{scene, "debagText"};
+    SceneObject ppp{scene, "ppp"};
 };
 
 } // namespace morqi

@@ -155,6 +155,11 @@ inline constexpr IntKey IsChinnanago{"IsChinnanago"};         // the garden eels
 inline constexpr std::array BleakEnemy{IntKey{"BleakEnemy_1"}, IntKey{"BleakEnemy_2"}, IntKey{"BleakEnemy_3"},
                                        IntKey{"BleakEnemy_4"}};
 
+// The counters that go into a life's record
+inline constexpr auto recordedMeals = std::span(EatFood).first<6>();
+inline constexpr auto recordedRepels = std::span(BleakEnemy).first<3>();
+inline constexpr std::array deathCounts{NumberOfDeaths, NumberOfDeaths_adult, NumberOfDeaths_baby};
+
 // Toys
 inline constexpr IntKey isNui{"isNui"};                  // the plush is in the tank
 inline constexpr TextKey SetNuiLast_at{"SetNuiLast_at"}; // when it was dropped

@@ -20,4 +20,15 @@ std::string remainingTimeText(int minutes) {
                            : filled("残り {0}時間 {1}分", {std::to_string(minutes / kHour), rest});
 }
 
+std::string firstUnits(std::string_view text, int units) {
+    for (std::size_t end = 0; end < text.size(); ++end) {
+        const auto byte = static_cast<unsigned char>(text[end]);
+        const bool continuesACharacter = (byte & 0xC0) == 0x80;
+        const bool needsASurrogatePair = byte >= 0xF0;
+        if (!continuesACharacter && (units -= needsASurrogatePair ? 2 : 1) < 0)
+            return std::string(text.substr(0, end));
+    }
+    return std::string(text);
+}
+
 } // namespace morqi

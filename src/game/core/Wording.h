@@ -14,6 +14,10 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string_v
 /// What is left of the shrimp's or the babysitter's stay.
 std::string remainingTimeText(int minutes);
 
+/// The start of a UTF-8 text that fills at most `units` UTF-16 units, the measure of names. No character
+/// is cut in two.
+std::string firstUnits(std::string_view text, int units);
+
 /// "True" or "False", as the logs write it.
 constexpr const char* flagText(bool flag) {
     return flag ? "True" : "False";

@@ -6,6 +6,8 @@
 
 namespace morqi {
 
+class GameManager;
+
 class generationSave : public GameComponent {
 public:
     static constexpr std::string_view FileName = "generations.json";
@@ -24,6 +26,21 @@ public:
     std::vector<GenerationData> records;
     std::string jsonData;          ///< the file's text as the start-up read it
     bool completeSaveJson = false; ///< the last `saveJson` wrote the whole file
+
+private:
+    void checkJson();
+    /// False when the file is missing or damaged.
+    bool decodingJson();
+    /// Moves a damaged file aside. False when it is still there.
+    bool clearTheWay();
+    void InitializeJson();
+    void undoInterruptedRebirth();
+    GenerationData recordOfThisLife() const;
+    std::string freshID() const;
+    std::string idForARecord() const;
+    Routine SaveReloadScene();
+
+    Peer<GameManager> _GameManager{scene};
 };
 
 } // namespace morqi
