@@ -16,6 +16,7 @@ Item {
     Creature {}
     Babysitter {}
     Enemies { id: enemies }
+    Rebirth { id: rebirth }
     TankFront {}
     Node {
         objectName: "safeArea"
@@ -30,6 +31,9 @@ Item {
             Panels { babysat: hud.babysat; babysitterTime: hud.babysitterTime; eelsOnDuty: hud.eelsOnDuty }
             Cinema { z: 1 }
         }
+        // Whatever the player began during the show would be lost with the old life.
+        MouseArea { anchors.fill: parent; visible: rebirth.playing }
+        Rectangle { objectName: "BlackOutImage"; anchors.fill: parent; visible: false; color: "black" }
         DebugPanel {}
     }
 }

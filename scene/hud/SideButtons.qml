@@ -15,7 +15,7 @@ Item {
         objectName: "sideButton"
         anchors.fill: parent
 
-        SideButton { objectName: "sleepButton_off"; x: 10; y: 300; icon: "moon"; text: Words.of("side.sleep") }
+        SideButton { objectName: "sleepButton_off"; visible: !wake.visible; x: 10; y: 300; icon: "moon"; text: Words.of("side.sleep") }
         SideButton {
             id: wake
             objectName: "sleepButton_on"

@@ -11,4 +11,6 @@ Item {
     Node { objectName: "MovePosition_right0"; localX: 190; localY: -100 }
     // Where it comes back from after an enemy: out of sight even at its largest.
     Node { objectName: "MovePosition_right3"; localX: 1500; localY: 0 }
+    // Where a pale or dark creature is found when the game opens.
+    Node { objectName: "Albino_StartPosition"; localX: 0; localY: 160 }
 }

@@ -4,7 +4,10 @@
 #include "app/Game.h"
 
 #include "game/core/AudioManager.h"
+#include "game/core/DeathManagement.h"
 #include "game/core/DebugScript.h"
+#include "game/core/GameManager.h"
+#include "game/core/StartMethod.h"
 #include "game/creature/Disease.h"
 #include "game/creature/Growth.h"
 #include "game/creature/Mornaquid.h"
@@ -15,6 +18,7 @@
 #include "game/notice/testNotice.h"
 #include "game/online/Headquarters.h"
 #include "game/online/RewardAdController.h"
+#include "game/records/generationSave.h"
 #include "game/tank/EbiManager.h"
 #include "game/tank/WaterQuality.h"
 #include "game/ui/IrisShot.h"
@@ -34,6 +38,9 @@ void Game::addComponents(Scene& scene) {
     // Core
     scene.add<DebugScript>(services);
     scene.add<AudioManager>(services);
+    scene.add<StartMethod>(services);
+    scene.add<GameManager>(services);
+    scene.add<DeathManagement>(services);
 
     // The creature
     scene.add<Growth>(services);
@@ -62,6 +69,7 @@ void Game::addComponents(Scene& scene) {
     scene.add<RewardAdController>(services, scene.add<Headquarters>(services));
 
     // Records and online
+    scene.add<generationSave>(services);
 
     // The screen
     scene.add<TabController>(services);

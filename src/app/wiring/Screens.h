@@ -9,6 +9,14 @@ namespace morqi {
 void wireMainScreen(const Wiring& wiring);
 void wireSettings(const Wiring& wiring);
 
+// The course of a life
+void wireSleep(const Wiring& wiring);
+void wireGuide(const Wiring& wiring);
+void wireProfile(const Wiring& wiring);
+void wireEndOfLife(const Wiring& wiring);
+void wireLinks(const Wiring& wiring);
+void wireLifeDebug(const Wiring& wiring);
+
 // Care
 void wireCreature(const Wiring& wiring);
 void wireFood(const Wiring& wiring);

@@ -9,6 +9,14 @@ void wireControls(const Wiring& wiring) {
     wireMainScreen(wiring);
     wireSettings(wiring);
 
+    // The course of a life
+    wireSleep(wiring);
+    wireGuide(wiring);
+    wireProfile(wiring);
+    wireEndOfLife(wiring);
+    wireLinks(wiring);
+    wireLifeDebug(wiring);
+
     // Care
     wireCreature(wiring);
     wireFood(wiring);

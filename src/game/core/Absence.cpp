@@ -40,7 +40,8 @@ double hungerBudgetWhileGrowingUp(const Vitals& vitals, double untilAdult) {
     const double babyAlone = untilAdult - vitals.babysitter;
     if (babyAlone <= 0)
         return kAdultLimit + untilAdult;
-    return babyAlone >= kBabyLimit ? kAdultLimit + vitals.babysitter : kAdultLimit - asAdultMinutes(babyAlone);
+    return babyAlone >= kBabyLimit ? kAdultLimit + vitals.babysitter
+                                   : kAdultLimit - asAdultMinutes(babyAlone);
 }
 
 double hungerBudget(const Vitals& vitals, const Survival& survival) {
@@ -93,7 +94,8 @@ HungerGauge hungerAfter(const Vitals& vitals, const Survival& survival) {
             return grownUp(survival.yoryoku - vitals.babysitter);
         if (growsUp)
             return {stage::kAdult, saturated(points + inNextStage)};
-        return {stage::kBaby, vitals.babysitter > minutes ? 0 : saturated(points + minutes - vitals.babysitter)};
+        return {stage::kBaby,
+                vitals.babysitter > minutes ? 0 : saturated(points + minutes - vitals.babysitter)};
     }
 
     const double age = vitals.growth + minutes;

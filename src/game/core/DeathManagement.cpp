@@ -79,7 +79,8 @@ void DeathManagement::playerDie(DeathCause cause) {
 void DeathManagement::countDeath() {
     // The saved stage, because the start-up checks the clock before it loads Growth's fields.
     const bool isYoung = store.get(key::GrowthRank) < stage::kAdult;
-    for (const IntKey counter : {key::NumberOfDeaths, isYoung ? key::NumberOfDeaths_baby : key::NumberOfDeaths_adult})
+    for (const IntKey counter :
+         {key::NumberOfDeaths, isYoung ? key::NumberOfDeaths_baby : key::NumberOfDeaths_adult})
         store.save(counter, saturatedSum(store.get(counter), 1));
 }
 
@@ -88,8 +89,8 @@ void DeathManagement::endCareAndConditions() {
         start(_EbiManager->EbiGoHome());
     if (_hunger->BabySitterTime > 0)
         _GameManager->setBabySitter(false);
-    store.clear({key::isFat, key::isHeat, key::isGiragira, key::isKuma, key::isRose, key::isJara, key::isJaraFlg,
-                 key::isYokokujyo});
+    store.clear({key::isFat, key::isHeat, key::isGiragira, key::isKuma, key::isRose, key::isJara,
+                 key::isJaraFlg, key::isYokokujyo});
     _eventScript->refreshRose();
     _Equipment->refreshOverlays();
 }
@@ -139,11 +140,13 @@ void DeathManagement::Suicide() {
     _hunger->fatPoint = 0;
     _LotteryEnemy->tapCount = 0;
 
-    store.clear({key::isReincarnation, key::isDead, key::GrowthRank, key::GrowthPoint, key::isSleep, key::isEnemy,
-                 key::isMaximumMorQiSize, key::MaximumMorQiSize});
+    store.clear({key::isReincarnation, key::isDead, key::GrowthRank, key::GrowthPoint, key::isSleep,
+                 key::isEnemy, key::isMaximumMorQiSize, key::MaximumMorQiSize});
     store.clear({key::hungerPoint, key::fatPoint, key::isHoppe, key::isGessori, key::isFat});
-    store.clear({key::dirtPoint, key::currentEbi, key::AutoClean, key::AutoCleanTime, key::isBabySitter, key::BabySitterTime});
-    store.clear({key::isEquipment, key::isOverlapEquipment, key::isNightEquipment, key::isBabyEquipment, key::isNekoEquipment});
+    store.clear({key::dirtPoint, key::currentEbi, key::AutoClean, key::AutoCleanTime, key::isBabySitter,
+                 key::BabySitterTime});
+    store.clear({key::isEquipment, key::isOverlapEquipment, key::isNightEquipment, key::isBabyEquipment,
+                 key::isNekoEquipment});
     store.clear(key::recordedMeals);
     store.clear(key::recordedRepels);
     store.clear(key::deathCounts);

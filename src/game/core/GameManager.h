@@ -247,9 +247,9 @@ private:
     /// The last pass, if it left its time for the next one to credit.
     std::optional<LocalTime> unstampedPass;
     RoutineHandle catchUp;
-    Survival TimeAfterSurvival; ///< what the running catch-up has decided
+    Survival TimeAfterSurvival;    ///< what the running catch-up has decided
     int TimeAfterSurvival_sec = 0; ///< the seconds that earn points
-    int CoroutineTime = 0; ///< counts the passes, 0 to 59
+    int CoroutineTime = 0;         ///< counts the passes, 0 to 59
 
     SceneObject shinka{scene, "shinka"};     ///< the light of the rebirth
     SceneObject eggDummy{scene, "eggDummy"}; ///< the egg that appears in it

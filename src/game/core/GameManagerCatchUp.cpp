@@ -193,7 +193,8 @@ Routine GameManager::ProcessingGrowth() {
     const int rank = _Growth->getGrowth();
     if (_Growth->GrowthPoint >= stage::kEndOfLifeMinute)
         _Growth->reincarnationKeep();
-    else if (rank == stage::kFullGrown && _Growth->GrowthRank < rank && store.get(key::isMaximumMorQiSize) == 0)
+    else if (rank == stage::kFullGrown && _Growth->GrowthRank < rank &&
+             store.get(key::isMaximumMorQiSize) == 0)
         MaximumMorQiCalculation();
     _Growth->GrowthRank = _Growth->_growthRank_before = rank;
     if (store.get(key::isEnemy) == 0)
@@ -210,7 +211,8 @@ Routine GameManager::ProcessingMP() {
 }
 
 Routine GameManager::meetEnemyOrRest(Store::Hold& hold) {
-    const bool isGuarded = _EbiManager->AutoCleanTime > 0 && shrimp::keepsEnemiesAway(_EbiManager->EbiTextureID);
+    const bool isGuarded =
+        _EbiManager->AutoCleanTime > 0 && shrimp::keepsEnemiesAway(_EbiManager->EbiTextureID);
     if (_Growth->GrowthPoint >= stage::kEndOfLifeMinute) {
         if (!_Mornaquid->isCanMove || !_Mornaquid->isMoving)
             _Mornaquid->stopMove(false);

@@ -66,7 +66,8 @@ void reportEnemies(Report& report, const Store& store, const std::vector<SceneOb
     report.line("敵の出現状態:", store.get(key::isEnemy) > 0);
     report.line("敵の出現番号:", key::isEnemy);
     for (std::size_t kind = 0; kind < kEnemiesListed; ++kind) {
-        report.line("敵の出現[", kind, "] (オブジェクト)", places.at(kind).isShown(), " (モデル)", bodies.at(kind).isShown());
+        report.line("敵の出現[", kind, "] (オブジェクト)", places.at(kind).isShown(), " (モデル)",
+                    bodies.at(kind).isShown());
         report.line("敵の出現[", kind, "] (固有数値)", bodies.at(kind).position().x);
     }
 }
@@ -154,10 +155,12 @@ std::string GameManager::debugText() const {
     report.flag("転生待機状態:", key::isReincarnation);
     report.flag("死亡状態:", key::isDead);
     report.line("睡眠状態:(内部データ)", isSleep, ", (保存データ)", report.isSet(key::isSleep));
-    report.line("空腹ポイント:(内部データ)", _hunger->hungerPoint, "/", limit, " (保存データ)", key::hungerPoint, "/", limit);
+    report.line("空腹ポイント:(内部データ)", _hunger->hungerPoint, "/", limit, " (保存データ)",
+                key::hungerPoint, "/", limit);
     report.line("食べ過ぎポイント:(内部データ)", _hunger->fatPoint, ", (保存データ)", key::fatPoint);
     report.flag("食べ過ぎフラグ:", key::isFat);
-    report.line("汚水ポイント:(内部データ)", _WaterQuality->dirtPoint, "/240 (保存データ)", key::dirtPoint, "/240");
+    report.line("汚水ポイント:(内部データ)", _WaterQuality->dirtPoint, "/240 (保存データ)", key::dirtPoint,
+                "/240");
     report.flag("自動洗浄状態:", key::AutoClean);
     report.line("自動洗浄残り時間:", key::AutoCleanTime);
 
@@ -189,8 +192,9 @@ void GameManager::ttt() {
 
 // Moving the stamps back looks to every rule like the clock having moved on.
 void GameManager::skipAhead(int minutes) {
-    for (const TextKey stampKey : {key::Last_at, key::AutoCleanLast_at, key::EnemyNotice_at, key::Cold_Last_at,
-                                   key::Giragira_Last_at, key::Kuma_Last_at, key::SetNuiLast_at, key::SetMorukisu_at})
+    for (const TextKey stampKey :
+         {key::Last_at, key::AutoCleanLast_at, key::EnemyNotice_at, key::Cold_Last_at, key::Giragira_Last_at,
+          key::Kuma_Last_at, key::SetNuiLast_at, key::SetMorukisu_at})
         if (const auto time = LocalTime::parse(store.get(stampKey)))
             store.save(stampKey, (*time - std::chrono::minutes(minutes)).text());
 }

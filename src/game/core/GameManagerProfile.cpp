@@ -56,7 +56,8 @@ void GameManager::setProfilePanel() {
         store.save(key::pictureID, id);
         show(inColour(colour, all.GenerationList, all.GenerationList_Albino, all.GenerationList_Melanin), id);
     } else {
-        showAnyOf(inColour(colour, all.RandomGrowthList, all.AlbinoRandomGrowthList, all.MelaninRandomGrowthList));
+        showAnyOf(
+            inColour(colour, all.RandomGrowthList, all.AlbinoRandomGrowthList, all.MelaninRandomGrowthList));
     }
 }
 

@@ -14,12 +14,25 @@ struct Choice {
 constexpr int kLongestStay = 24 * 60;
 
 constexpr std::array kChoices = std::to_array<Choice>({
-    {key::isDead}, {key::isSleep}, {key::isReincarnation}, {key::BeBorn}, {key::ReincarnationAfter},
-    {key::isMaximumMorQiSize}, {key::MaximumMorQiSize, 15},
-    {key::like_food, 3}, {key::unlike_food, 3}, {key::isAlbino, 2}, {key::personality, 10}, {key::isHeat, 2},
-    {key::isEnemy, stage::kEnemyKinds}, {key::IsChinnanago},
-    {key::AutoClean}, {key::AutoCleanTime, kLongestStay},
-    {key::isBabySitter}, {key::BabySitterTime, kLongestStay}, {key::isYokokujyo},
+    {key::isDead},
+    {key::isSleep},
+    {key::isReincarnation},
+    {key::BeBorn},
+    {key::ReincarnationAfter},
+    {key::isMaximumMorQiSize},
+    {key::MaximumMorQiSize, 15},
+    {key::like_food, 3},
+    {key::unlike_food, 3},
+    {key::isAlbino, 2},
+    {key::personality, 10},
+    {key::isHeat, 2},
+    {key::isEnemy, stage::kEnemyKinds},
+    {key::IsChinnanago},
+    {key::AutoClean},
+    {key::AutoCleanTime, kLongestStay},
+    {key::isBabySitter},
+    {key::BabySitterTime, kLongestStay},
+    {key::isYokokujyo},
 });
 
 /// Far beyond any game, and small enough to add and multiply without care.
@@ -38,7 +51,8 @@ void bringIntoRange(Store& store) {
         if (const int saved = store.get(choice); saved < 0 || saved > most)
             store.save(choice, choice.fallback);
 
-    clampCounts(store, std::array{key::GrowthPoint, key::hungerPoint, key::fatPoint, key::dirtPoint, key::generation});
+    clampCounts(store, std::array{key::GrowthPoint, key::hungerPoint, key::fatPoint, key::dirtPoint,
+                                  key::generation});
     clampCounts(store, key::EatFood);
     clampCounts(store, key::BleakEnemy);
     clampCounts(store, key::deathCounts);

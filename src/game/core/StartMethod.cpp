@@ -153,7 +153,8 @@ void StartMethod::ShowGrowthStatusIfAlive() {
 void StartMethod::ShowCurrentGrowthStatus() {
     if (store.get(key::isEnemy) > 0) {
         _LocalNotificationManager->UnsetChinnanago();
-        if (store.get(key::isSleep) == 0 && !_GameManager->nightImage.isShown() && store.get(key::isReincarnation) == 0) {
+        if (store.get(key::isSleep) == 0 && !_GameManager->nightImage.isShown() &&
+            store.get(key::isReincarnation) == 0) {
             resumeAttack();
             return;
         }

@@ -55,7 +55,8 @@ std::vector<GenerationData> parseGenerations(std::string_view text) {
 
     std::vector<GenerationData> records;
     for (const Json& node : list)
-        forEachMember(records.emplace_back(), [&](const char* name, auto& member) { read(node, name, member); });
+        forEachMember(records.emplace_back(),
+                      [&](const char* name, auto& member) { read(node, name, member); });
     return records;
 }
 

@@ -29,8 +29,9 @@ std::string countsText(const Store& store, std::span<const IntKey> counters) {
 /// By what cannot change once a life is over. The player can still rename it, and it can still die.
 bool isSameLife(const GenerationData& a, const GenerationData& b) {
     const auto marks = [](const GenerationData& life) {
-        return std::tie(life.GenerationNum, life.IsSavePicture, life.BeBorn_at, life.LikeFood, life.DislikeFood,
-                        life.EatFoodRecordStr, life.BleakEnemyRecordStr, life.Albino, life.MaxSize);
+        return std::tie(life.GenerationNum, life.IsSavePicture, life.BeBorn_at, life.LikeFood,
+                        life.DislikeFood, life.EatFoodRecordStr, life.BleakEnemyRecordStr, life.Albino,
+                        life.MaxSize);
     };
     return marks(a) == marks(b);
 }
@@ -96,7 +97,8 @@ void generationSave::InitializeJson() {
 // A rebirth writes the file first and the store at the end of the frame. After a kill between the two the
 // life is still waiting for its rebirth, and would go into the book twice.
 void generationSave::undoInterruptedRebirth() {
-    if (records.empty() || store.get(key::isReincarnation) != 1 || !isSameLife(records.back(), recordOfThisLife()))
+    if (records.empty() || store.get(key::isReincarnation) != 1 ||
+        !isSameLife(records.back(), recordOfThisLife()))
         return;
     records.pop_back();
     saveJson();
