@@ -18,6 +18,7 @@ Item {
     Enemies { id: enemies }
     Rebirth { id: rebirth }
     TankFront {}
+    Ghosts {}
     Node {
         objectName: "safeArea"
         width: 1080

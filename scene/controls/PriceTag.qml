@@ -6,6 +6,8 @@ Item {
     id: tag
 
     property int price
+    // For a price that is only the least that may be asked.
+    property bool orMore: false
 
     width: 210
     height: 56
@@ -15,6 +17,6 @@ Item {
         anchors.fill: parent
         leftPadding: tag.height + 6
         size: tag.height * 0.62
-        text: tag.price > 0 ? Words.of("ui.price").arg(tag.price) : Words.of("ui.free")
+        text: tag.price > 0 ? Words.of(tag.orMore ? "ui.priceOrMore" : "ui.price").arg(tag.price) : Words.of("ui.free")
     }
 }

@@ -15,6 +15,8 @@ Item {
     WaterPanel {}
     FoodPanel {}
     FoodCard {}
+    CostumePanel { id: wardrobe }
+    CostumeCard { offer: wardrobe.offer }
     SettingsPanel {}
     ProfilePanel {}
     ToysPanel {}

@@ -1,7 +1,7 @@
 import QtQuick
 import MorQi
 
-// The monthly picture game's easel. It stands on the sand once a month's picture is set, and shows the latest.
+// The monthly picture game's easel. The rules show it, and one month's picture on it.
 Item {
     id: easel
     objectName: "easel"
@@ -9,11 +9,10 @@ Item {
     // The light of the hour, as TankLight gives it.
     property var tints: ({})
     property color veil: "transparent"
-    property Picture latest: null
 
     width: 1080
     height: 1920
-    visible: latest !== null && latest.art !== ""
+    visible: false
 
     Picture {
         art: "tank/easel#back"
@@ -36,18 +35,17 @@ Item {
                 model: Tables.of("ArtworkConfigData").ArtworkConfigList.length
 
                 Picture {
-                    id: month
-
                     required property int index
 
                     objectName: "targetImageList" + index
                     anchors.fill: canvas
-                    visible: easel.latest === month
-                    onArtChanged: easel.latest = month
+                    visible: false
                 }
             }
             Rectangle { anchors.fill: parent; color: easel.veil; visible: color.a > 0 }
         }
         Picture { art: "tank/easel#front"; recolor: easel.tints; anchors.fill: parent }
     }
+    // The brush that the older picture games drop at its foot.
+    Picture { objectName: "fudeObj"; art: "costumes/adult/monthly_1_fude"; x: 480; y: 920; width: 800; height: 720; visible: false }
 }

@@ -8,17 +8,25 @@
 #include "game/core/DebugScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/StartMethod.h"
+#include "game/costume/CheckOverlap.h"
+#include "game/costume/CostumeShop.h"
+#include "game/costume/Equipment.h"
 #include "game/creature/Disease.h"
 #include "game/creature/Growth.h"
 #include "game/creature/Mornaquid.h"
 #include "game/creature/hunger.h"
 #include "game/enemy/AutomaticSubdue.h"
 #include "game/enemy/LotteryEnemy.h"
+#include "game/event/ArtworkController.h"
+#include "game/event/GhostController.h"
+#include "game/event/Moon.h"
+#include "game/event/eventScript.h"
 #include "game/notice/LocalNotificationManager.h"
 #include "game/notice/testNotice.h"
 #include "game/online/Headquarters.h"
 #include "game/online/RewardAdController.h"
 #include "game/records/generationSave.h"
+#include "game/tank/AquariumController.h"
 #include "game/tank/EbiManager.h"
 #include "game/tank/WaterQuality.h"
 #include "game/ui/IrisShot.h"
@@ -51,8 +59,16 @@ void Game::addComponents(Scene& scene) {
     // The tank and the calendar
     scene.add<WaterQuality>(services);
     scene.add<EbiManager>(services);
+    scene.add<AquariumController>(services);
+    scene.add<eventScript>(services);
+    scene.add<ArtworkController>(services);
+    scene.add<Moon>(services);
+    scene.add<GhostController>(services);
 
     // Costumes
+    scene.add<Equipment>(services);
+    scene.add<CheckOverlap>(services);
+    scene.add<CostumeShop>(services);
 
     // Enemies
     scene.add<LotteryEnemy>(services);
@@ -75,6 +91,8 @@ void Game::addComponents(Scene& scene) {
     scene.add<TabController>(services);
     scene.add<PanelButton>(services);
     scene.add<PageTurner>(services, "food");
+    scene.add<PageTurner>(services, "costume");
+    scene.add<PageTurner>(services, "babyCostume");
     scene.add<TripleClick>(services);
     scene.add<IrisShot>(services);
     scene.add<SafeAreaAdjuster>(

@@ -24,6 +24,8 @@ void wireWater(const Wiring& wiring);
 void wireCareDebug(const Wiring& wiring);
 
 // Costumes and the calendar
+void wireCostumes(const Wiring& wiring);
+void wireCalendar(const Wiring& wiring);
 
 // Enemies, alerts and rewards
 void wireEnemies(const Wiring& wiring);

@@ -24,6 +24,8 @@ void wireControls(const Wiring& wiring) {
     wireCareDebug(wiring);
 
     // Costumes and the calendar
+    wireCostumes(wiring);
+    wireCalendar(wiring);
 
     // Enemies, alerts and rewards
     wireEnemies(wiring);

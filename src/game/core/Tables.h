@@ -74,6 +74,10 @@ enum class Family { Normal, Night, Baby, Combined, Neko, Gift, February, March }
 inline constexpr std::array<std::string_view, 8> kFamilyNames{"normal", "night", "baby",     "combined",
                                                               "neko",   "gift",  "february", "march"};
 
+constexpr std::string_view nameOf(Family family) {
+    return kFamilyNames.at(static_cast<std::size_t>(family));
+}
+
 struct Costume {
     /// The model parameter that shows it: the family's ParameterNameList. Masks, sushi, the octopus and the
     /// month's piece choose theirs at run time, and list the first.

@@ -3,6 +3,8 @@
 
 #include "game/core/GameComponent.h"
 
+#include <optional>
+
 namespace morqi {
 
 class Equipment;
@@ -14,6 +16,8 @@ public:
 
     /// Whether the worn and the chosen normal costume combine. Puts the combination on, and saves it.
     bool canOverlap();
+    /// The combined costume that two normal ones would make today, in either order.
+    std::optional<int> combinationOf(int worn, int chosen) const;
 
     /// Whether a normal costume is one of the two pieces of a combined one. The lantern and the box of
     /// sweets keep their powers in a combination.

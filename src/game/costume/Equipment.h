@@ -5,6 +5,7 @@
 // a night costume is worn beside any of them, and shows only in sleep.
 
 #include "game/core/GameComponent.h"
+#include "game/costume/Overlays.h"
 
 #include <optional>
 
@@ -45,6 +46,10 @@ constexpr int kSleepMask = 3;
 constexpr int kHeadphones = 3;
 constexpr int kPeachGardener = 0; ///< plays March's picture game
 constexpr int kFestivalDoll = 1;
+
+// The forms of the costumes that are drawn by lot.
+constexpr int kSushiToppings = 5;
+constexpr int kSleepMasks = 8; ///< counted from 1
 } // namespace costume
 
 class Equipment : public GameComponent {
@@ -63,7 +68,6 @@ class Equipment : public GameComponent {
 
 public:
     Equipment(Scene& scene, const Services& services);
-    ~Equipment() override;
 
     void StartMethod_Equipment();
 
@@ -77,7 +81,13 @@ public:
     /// The minutes that the night costume adds to a safe sleep; 0 without one.
     int extraSleepMinutes() const;
 
-    // Choosing: opens a costume's card.
+    // The catalogue.
+    /// In MP, this month. For the sushi, whose price is drawn when it is bought, it is the least.
+    int priceOf(Family family, int number) const;
+    /// Whether the adult's month piece would be seen on it this month.
+    bool monthPieceShows() const;
+
+    // Choosing: puts a costume on the card.
     void choose(Family family, int number);
     void changeEquipment(int _EquipmentID) { choose(Family::Normal, _EquipmentID); }
     void changeNightEquipment(int _EquipmentID) { choose(Family::Night, _EquipmentID); }
@@ -181,7 +191,61 @@ public:
     int& selectEquipment = rail(Family::Normal).selected;
 
 private:
+    // The start-up.
+    void getModelParameters();
+    void restore(Family family);
+
+    // The steps of a purchase.
+    /// Takes the price and closes the panel, or sounds the refusal and gives false.
+    bool pay(int price);
+    bool payFor(Family family) { return pay(priceOf(family, rail(family).selected)); }
+    /// Wears the chosen costume in place of every other day costume.
+    void changeInto(Family family);
+    void putOn(Family family);
+    void saveWorn(Family family);
+    void makeRoomForNormalCostume();
+    /// The month's piece and the April costume. The picture game runs only while it is their month.
+    void wearMonthPiece(bool isItsMonth);
+    void stopPictureGame();
+    void startPictureGame();
+    /// Shows the change, and moves the alerts that depend on the costume.
+    void announceChange();
+
     Routine takeOffRoutine(Family family);
+    /// Puts another parameter behind a costume's number, and hides the one that stood there.
+    static void rebind(Parameter& slot, const Model& model, std::string_view id);
+    void bindSleepMask(int mask);
+
+    // The steps of the costume display.
+    void hide(Family family) const;
+    void show(Family family, const std::vector<Parameter>& parameters) const;
+    void displayNightCostume() const;
+    std::optional<Family> familyOnShow() const;
+    void displayDayCostume(Family family);
+    void displayMonthPiece();
+    bool isSet(IntKey flag) const { return store.get(flag) == 1; }
+
+    Peer<AquariumController> _AquariumController{scene};
+    Peer<ArtworkController> _ArtworkController{scene};
+    Peer<AudioManager> _AudioManager{scene};
+    Peer<CheckOverlap> _checkOverlap{scene};
+    Peer<GameManager> _GameManager{scene};
+    Peer<Growth> _Growth{scene};
+    Peer<LocalNotificationManager> _LocalNotificationManager{scene};
+    Peer<PanelButton> _PanelButton{scene};
+    Peer<eventScript> _eventScript{scene};
+    Peer<hunger> _hunger{scene};
+
+    Image EquipmentPanel{scene, "EquipmentCard"}; ///< the card of every family
+    SceneObject NightBabyEquipmentPanel{scene, "NightBabyEquipmentPanel"};
+    SceneObject NightBabyEquipmentPanel_detail{scene, "NightBabyEquipmentPanel_detail"};
+
+    /// The night costumes on the baby. Their rail holds them on the adult.
+    std::vector<Parameter> NightBabyEquipmentParamList;
+    const Overlays overlays{MorQiModel, BabyMorQiModel};
+    /// Drawn once for each scene. The lowest numbers put an insect in August's net.
+    int rdm_index = -1;
+    int boundMonth = 0; ///< whose piece stands behind the month piece's number
 };
 
 } // namespace morqi

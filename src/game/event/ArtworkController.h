@@ -38,6 +38,8 @@ public:
     bool isFinished(int row) const;
     /// Sets the row's timer running, as if it had been started at `since`.
     void runTimerSince(int row, LocalTime since);
+    /// Puts one of the row's pictures on the easel.
+    void display(int row, int id) const;
 
     int configID = 0;  ///< the row in use; January's until the calendar says otherwise
     int artworkID = 0; ///< the picture that it has reached

@@ -77,7 +77,7 @@ private:
     // The steps of a rebuild.
     void editEquipmentParameter();
     void usualBackgroundImage();
-    /// Opens the Dolls' Festival button on 3 March, and closes it on the month's other days.
+    /// The Dolls' Festival button is open on 3 March alone, in any year.
     void CheckEventBackground();
     void editMoonSprite(int _int);
     void editEquipmentIcon_Detail();
@@ -103,6 +103,7 @@ private:
     SceneObject montylyObj{scene, "montylyObj"};
     SceneObject evenMonthObj{scene, "evenMonthObj"};
     SceneObject oddMonthObj{scene, "oddMonthObj"};
+    SceneObject easel{scene, "easel"}; ///< holds the picture game
 
     Model NagashiSoumen{scene, "NagashiSoumen"}; ///< the noodle slide
     Parameter soumenParam;

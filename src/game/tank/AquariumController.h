@@ -19,7 +19,10 @@ public:
     void StartMethod_AquariumController() { ReloadTheme(); }
     /// Applies the saved theme again, after a change of light, sleep or hour.
     void ReloadTheme();
+    /// A number outside the table gives the first theme.
     void ChangeTheme(int _num);
+    /// From 19:00 to 05:59 the water is dark and the moon is up.
+    static bool isNight(int hour);
 
     /// Whether a costume that gives light is worn.
     bool CheckLight() const;

@@ -1,0 +1,22 @@
+import QtQuick
+import MorQi
+
+// Where the ghosts drift, in front of the dark of lights-out. They start anywhere in this band, and may
+// stray 300 pixels above or below it.
+Node {
+    objectName: "GhostParent"
+    y: 620
+    width: 1080
+    height: 560
+
+    Node { objectName: "movePosition_left"; localX: -540; localY: 0 }
+    Node { objectName: "movePosition_right"; localX: 540; localY: 0 }
+
+    Item {
+        property Component blueprint: Node {
+            Picture { objectName: "obakeImage"; localX: 0; localY: 0; width: 400; height: 200; opacity: 0 }
+        }
+
+        objectName: "GhostPrefab"
+    }
+}
