@@ -10,10 +10,10 @@ Item {
     Shrimps {}
     Hospitality {}
     EelRig { objectName: "ChinnanagoObj"; visible: false; x: 700; y: 1170 }
-    Meal {}
     Toys {}
     SwimMarkers {}
     Creature {}
+    Meal {}
     Babysitter {}
     Enemies { id: enemies }
     Rebirth { id: rebirth }

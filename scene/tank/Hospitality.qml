@@ -24,7 +24,14 @@ Item {
             anchors.fill: parent
 
             FriendRig { objectName: "morukisuModel"; localX: 0; localY: -345 }
-            Picture { objectName: "BeerStartObj"; art: "hospitality/beer-falling"; localX: 0; localY: 1140; width: 240; height: 360 }
+            // The glass sinks to the feeding spot, which is a little above the sand.
+            Node {
+                objectName: "BeerStartObj"
+                localX: 0
+                localY: 1230
+
+                Picture { art: "hospitality/beer-falling"; localX: 0; localY: -90; width: 240; height: 360 }
+            }
             Picture { objectName: "BeerFinishObj"; visible: false; art: "hospitality/beer-served"; localX: 0; localY: -440; width: 240; height: 360 }
         }
     }
