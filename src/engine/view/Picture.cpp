@@ -2,8 +2,11 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <cmath>
+#include <ranges>
 #include <unordered_set>
 
 namespace morqi::view {
@@ -16,7 +19,10 @@ constexpr qreal kToleratedStretch = 1.04;
 /// Beyond this a picture looks blurred even while it moves.
 constexpr qreal kToleratedStretchInMotion = 1.5;
 
+constexpr int kMostPainters = 6;
+
 std::unordered_set<Picture*> rasterised;
+std::unordered_set<Picture*> waiting; ///< visible, and without a raster
 
 } // namespace
 
@@ -28,6 +34,7 @@ Picture::Picture(QQuickItem* parent) : Node(parent) {
 
 Picture::~Picture() {
     rasterised.erase(this);
+    waiting.erase(this);
 }
 
 void Picture::setWave(Wave* wave) {
@@ -74,6 +81,10 @@ void Picture::discardRaster() {
     raster = {};
     rasterScale = 0;
     rasterised.erase(this);
+    if (isVisible())
+        waiting.insert(this);
+    else
+        waiting.erase(this);
     update();
 }
 
@@ -87,14 +98,41 @@ qreal Picture::shownScale() const {
                     kLargestSide / std::max(width(), height()));
 }
 
-void Picture::rasteriseAsShown() {
-    rasterScale = lastSeenScale = shownScale();
-    rasterised.insert(this);
-    try {
-        raster = rasterise(art, recolor, size() * rasterScale);
-    } catch (const std::exception& error) {
-        qWarning("Picture: %s", error.what());
+bool Picture::needsRaster() const {
+    return rasterScale == 0 && isVisible() && !art.isEmpty() && !size().isEmpty();
+}
+
+void Picture::rasteriseWaiting(const QQuickWindow& window) {
+    // The layers of one drawing stay together, so that it is parsed once.
+    std::map<QString, std::vector<Picture*>> byDrawing;
+    for (Picture* picture : waiting)
+        if (picture->window() == &window && picture->needsRaster())
+            byDrawing[picture->art.section('#', 0, 0)].push_back(picture);
+    for (Picture* picture : byDrawing | std::views::values | std::views::join) {
+        picture->rasterScale = picture->lastSeenScale = picture->shownScale();
+        waiting.erase(picture);
+        rasterised.insert(picture);
     }
+
+    static QThreadPool painters;
+    painters.setMaxThreadCount(std::min(kMostPainters, QThread::idealThreadCount()));
+    QSemaphore finished;
+    std::vector<std::string> failures(byDrawing.size());
+    auto failure = failures.begin();
+    for (const auto& layers : byDrawing | std::views::values)
+        painters.start([&layers, &finished, &failure = *failure++] {
+            const QSemaphoreReleaser done(finished);
+            try {
+                for (Picture* layer : layers)
+                    layer->raster = rasterise(layer->art, layer->recolor, layer->size() * layer->rasterScale);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+        });
+    finished.acquire(static_cast<int>(byDrawing.size()));
+    for (const std::string& message : failures)
+        if (!message.empty())
+            qWarning("Picture: %s", message.c_str());
 }
 
 bool Picture::isBent() const {
@@ -119,8 +157,8 @@ Raster Picture::bent() const {
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (rasterScale == 0 && isVisible() && !art.isEmpty() && !size().isEmpty())
-        rasteriseAsShown();
+    if (needsRaster())
+        rasteriseWaiting(*window());
     if (raster.image.isNull()) {
         delete old;
         return nullptr;

@@ -39,7 +39,9 @@ protected:
 
 private:
     void discardRaster();
-    void rasteriseAsShown();
+    bool needsRaster() const;
+    /// Rasterises all that the coming frame needs, side by side on the processor's cores.
+    static void rasteriseWaiting(const QQuickWindow& window);
     qreal shownScale() const;
     bool isBent() const;
     Raster bent() const;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 namespace morqi::view {
@@ -38,18 +39,37 @@ QString paletteKey(const QVariantMap& recolor) {
     return key;
 }
 
-QSvgRenderer& drawing(const QString& file, const QVariantMap& recolor) {
-    static QCache<QString, QSvgRenderer> parsed(kParsedDrawingsKept);
-    const QString key = file + paletteKey(recolor);
-    if (!parsed.contains(key)) {
-        const auto svg = QByteArray::fromStdString(assets::read("art/" + file.toStdString() + ".svg"));
-        auto renderer = std::make_unique<QSvgRenderer>(recolored(svg, recolor));
-        if (!renderer->isValid())
+/// Guards both caches. Pictures are rasterised on several threads at once.
+std::mutex cacheLock;
+QCache<QString, QSvgRenderer> parsedDrawings(kParsedDrawingsKept);
+QCache<QString, Raster> recentRasters(kRasterBytesKept);
+
+/// A parsed drawing, out of the cache for as long as one thread uses it.
+class BorrowedDrawing {
+public:
+    BorrowedDrawing(const QString& file, const QVariantMap& recolor) : key(file + paletteKey(recolor)) {
+        if (const std::scoped_lock lock(cacheLock); parsedDrawings.contains(key)) {
+            svg.reset(parsedDrawings.take(key));
+            return;
+        }
+        const auto text = QByteArray::fromStdString(assets::read("art/" + file.toStdString() + ".svg"));
+        svg = std::make_unique<QSvgRenderer>(recolored(text, recolor));
+        if (!svg->isValid())
             throw std::runtime_error("the drawing " + file.toStdString() + " is not valid SVG");
-        parsed.insert(key, renderer.release());
+        svg->moveToThread(nullptr);
     }
-    return *parsed.object(key);
-}
+    ~BorrowedDrawing() {
+        const std::scoped_lock lock(cacheLock);
+        parsedDrawings.insert(key, svg.release());
+    }
+
+    QSvgRenderer& operator*() const { return *svg; }
+    QSvgRenderer* operator->() const { return svg.get(); }
+
+private:
+    QString key;
+    std::unique_ptr<QSvgRenderer> svg;
+};
 
 const QRgb* row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -124,25 +144,24 @@ void slide(const QRgb* from, qsizetype fromStep, QRgb* to, qsizetype toStep, int
 } // namespace
 
 Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame) {
-    static QCache<QString, Raster> recent(kRasterBytesKept);
     const QString key =
         art + paletteKey(recolor) + QString::asprintf("@%.1fx%.1f", frame.width(), frame.height());
-    if (const Raster* known = recent.object(key))
+    if (const std::scoped_lock lock(cacheLock); const Raster* known = recentRasters.object(key))
         return *known;
 
-    QSvgRenderer& svg = drawing(art.section('#', 0, 0), recolor);
+    const BorrowedDrawing svg(art.section('#', 0, 0), recolor);
     const QString group = art.section('#', 1);
-    if (!group.isEmpty() && !svg.elementExists(group))
+    if (!group.isEmpty() && !svg->elementExists(group))
         throw std::runtime_error("no group named " + art.toStdString());
-    Raster raster = draw(svg, group, frame);
-    if (raster.image.sizeInBytes() <= kLargestRasterKept)
-        recent.insert(key, new Raster(raster), raster.image.sizeInBytes());
+    Raster raster = draw(*svg, group, frame);
+    if (const std::scoped_lock lock(cacheLock); raster.image.sizeInBytes() <= kLargestRasterKept)
+        recentRasters.insert(key, new Raster(raster), raster.image.sizeInBytes());
     return raster;
 }
 
 std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group) {
-    const QSvgRenderer& svg = drawing(file, {});
-    return svg.elementExists(group) ? std::optional(svg.boundsOnElement(group)) : std::nullopt;
+    const BorrowedDrawing svg(file, {});
+    return svg->elementExists(group) ? std::optional(svg->boundsOnElement(group)) : std::nullopt;
 }
 
 Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts) {

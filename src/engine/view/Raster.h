@@ -16,7 +16,7 @@ struct Raster {
 };
 
 /// Draws "folder/name" or "folder/name#group" of assets/art with its frame stretched to `frame` pixels.
-/// Throws when there is no such drawing.
+/// Throws when there is no such drawing. Several threads may call it at once.
 Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame);
 
 /// Where a group lies in its drawing's frame, if the drawing has it. Throws when there is no such drawing.
