@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/QtHttp.h"
+#include "platform/desktop/LocalService.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SystemClock.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -42,10 +44,16 @@ void openWindow(QWindow& window) {
 
 int play(const Options& options, char* programName) {
     QuitSignals::defer();
-    const Settings settings = Settings::load(options.dataFolder);
+    Settings settings = Settings::load(options.dataFolder);
     requireDisplay();
     const DataFolder folder(options.dataFolder);
     Store store(folder.path() / "save.db");
+
+    std::optional<LocalService> ownService;
+    if (settings.serviceHost.empty())
+        ownService.emplace(LocalService::installedProgram(), folder.path(), settings);
+    if (settings.webHost.empty())
+        settings.webHost = settings.serviceHost;
 
     view::Stage::chooseRenderer();
     int argumentCount = 1;

@@ -1,0 +1,133 @@
+// morqi-server: the game service, and its operator's commands.
+
+#include "server/Arguments.h"
+#include "server/Service.h"
+#include "server/Site.h"
+#include "server/Socket.h"
+#include "server/WebServer.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+using namespace morqi::server;
+using Words = std::span<char* const>;
+
+constexpr auto kUsage = R"(Usage: morqi-server COMMAND --data-dir DIR ...
+
+  serve --listen HOST:PORT [--cert FILE --key FILE] [--site DIR]
+      Runs the service until SIGTERM, with the credential pair in MORQI_TOKEN and MORQI_SECRET_KEY.
+      Port 0 is any free port. Files in the --site folder stand in for the built-in pages.
+
+  add-code --code WORD (--gift N | --ornament N | --tickets COUNT)
+      Adds a mystery code, which each locker can redeem once. Gifts and ornaments count from 0.
+
+  grant-tickets --locker KEY --tickets COUNT
+      Puts gold-shrimp tickets into a locker.
+)";
+
+constexpr int kLastGift = 3;
+/// More ornaments than the built-in four can be published.
+constexpr int kLastOrnament = 99;
+constexpr int kMostTicketsAtOnce = 9999;
+
+std::atomic<int> listeningSocket;
+std::atomic<bool> toldToQuit;
+
+/// SIGTERM and SIGINT shut the socket, which ends the wait for callers whenever they come.
+void quitOnSignal(int socket) {
+    listeningSocket = socket;
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) {
+            toldToQuit = true;
+            ::shutdown(listeningSocket, SHUT_RDWR);
+        });
+    // Whoever started us may have been holding signals back.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void serve(Words words) {
+    const Arguments arguments(words, {"--data-dir", "--listen", "--cert", "--key", "--site"});
+    const bool secure = arguments.has("--cert") || arguments.has("--key");
+    const auto tls =
+        secure ? WebServer::Tls{arguments.required("--cert"), arguments.required("--key")} : WebServer::Tls{};
+    const Credentials credentials = Credentials::fromEnvironment();
+    const Site site(arguments.optional("--site"));
+    const int socket = listenOn(arguments.required("--listen"));
+    quitOnSignal(socket);
+
+    Lockers lockers(arguments.required("--data-dir"));
+    Service service(lockers, credentials);
+    WebServer server(socket, tls, service, site);
+    const std::string url = (secure ? "https://" : "http://") + addressOf(socket);
+    std::cout << "Listening on " << url << std::endl;
+    server.run();
+    if (!toldToQuit)
+        throw std::runtime_error("cannot accept connections any more");
+}
+
+Prize prizeOf(const Arguments& arguments) {
+    if (arguments.has("--gift") + arguments.has("--ornament") + arguments.has("--tickets") != 1)
+        throw std::runtime_error("a code takes one of --gift, --ornament and --tickets");
+    if (arguments.has("--gift"))
+        return {Prize::Kind::Gift, arguments.number("--gift", 0, kLastGift)};
+    if (arguments.has("--ornament"))
+        return {Prize::Kind::Ornament, arguments.number("--ornament", 0, kLastOrnament)};
+    return {Prize::Kind::Tickets, arguments.number("--tickets", 1, kMostTicketsAtOnce)};
+}
+
+void addCode(Words words) {
+    const Arguments arguments(words, {"--data-dir", "--code", "--gift", "--ornament", "--tickets"});
+    const Prize prize = prizeOf(arguments);
+    const std::string code = tidyCode(arguments.required("--code"));
+    if (code.empty())
+        throw std::runtime_error("a code needs more than blanks and hyphens");
+    if (!Lockers(arguments.required("--data-dir")).addCode(code, prize))
+        throw std::runtime_error("that code exists already");
+}
+
+void grantTickets(Words words) {
+    const Arguments arguments(words, {"--data-dir", "--locker", "--tickets"});
+    const std::string key = tidyKey(arguments.required("--locker"));
+    const int count = arguments.number("--tickets", 1, kMostTicketsAtOnce);
+    if (!Lockers(arguments.required("--data-dir")).grantTickets(key, count))
+        throw std::runtime_error("no locker has that key");
+}
+
+void run(const std::string& command, Words words) {
+    if (command == "serve")
+        serve(words);
+    else if (command == "add-code")
+        addCode(words);
+    else if (command == "grant-tickets")
+        grantTickets(words);
+    else if (command == "--help")
+        std::cout << kUsage;
+    else if (command == "--version")
+        std::cout << "morqi-server " MORQI_VERSION "\n";
+    else
+        throw std::runtime_error("unknown command " + command + "; try --help");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The database holds every locker's key.
+    ::umask(S_IRWXG | S_IRWXO);
+    try {
+        if (argc < 2)
+            throw std::runtime_error("a command is missing; try --help");
+        run(argv[1], Words(argv + 2, argv + argc));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "morqi-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
