@@ -26,7 +26,7 @@ void run(const QString& program, const QStringList& arguments) {
 }
 
 void makeCertificate(const fs::path& certificate, const fs::path& key) {
-    run("openssl", QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc "
+    run("openssl", QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc "
                                           "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1")
                        << "-out" << certificate.c_str() << "-keyout" << key.c_str());
 }
