@@ -66,6 +66,5 @@ Item {
     }
     Picture { objectName: "SandImage"; art: "tank/reef-sand"; recolor: light.tints; anchors.fill: parent }
     Easel { tints: light.tints; veil: light.veil }
-    Easel { tints: light.tints; veil: light.veil }
     TankDecorations { tints: light.tints }
 }
