@@ -1,0 +1,153 @@
+#include "harness/GameTest.h"
+
+#include <fstream>
+#include <regex>
+
+namespace morqi {
+namespace {
+
+using testing::HasSubstr;
+
+using Start = GameTest;
+
+TEST_F(Start, ANewGameKeepsItsGuideThroughItsReloadsUntilThePlayerClosesIt) {
+    start(Save());
+    const std::string uuid = saved(key::uuid);
+    for (int frame = 0; frame < 180; ++frame, frames(1))
+        ASSERT_TRUE(shown("HowUsePanel")) << frame;
+    EXPECT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(saved(key::uuid), uuid);
+    EXPECT_EQ(saved(key::wabi), 1);
+    EXPECT_EQ(saved(key::SaveReloadScene), 1);
+    EXPECT_EQ(text("VersionText"), "Version:" + saved(key::install_ver));
+    EXPECT_NE(saved(key::like_food), saved(key::unlike_food));
+
+    restart();
+    tap("HowUsePanelBack");
+    EXPECT_TRUE(shown("EggObjList0"));
+    restart();
+    EXPECT_FALSE(shown("HowUsePanel"));
+    tap("settingsButton");
+    tap("howToButton");
+    pressEscape();
+    EXPECT_TRUE(shown("panel3") && !shown("HowUsePanel"));
+}
+
+TEST_F(Start, ThoseReloadsWaitForANameThatIsBeingTyped) {
+    start(Save());
+    tap("HowUsePanelBack");
+    tap("profileButton");
+    tap("namePanel_edit");
+    type("Quick");
+    wait(3s);
+    pressEnter();
+    wait(3s);
+    EXPECT_EQ(text("nameText"), "Quick");
+    EXPECT_EQ(saved(key::SaveReloadScene), 1);
+}
+
+TEST_F(Start, AnOldSaveIsMigratedOnce) {
+    start(adult().points(-500).with(key::ver1_6_4, 0).with(key::ver1_6_9, 0).with(key::NumberOfDeaths, 2)
+              .with(key::NumberOfDeaths_adult, 5).with(key::NumberOfDeaths_baby, 1).with(key::kaiga_houchi_jikan, 30));
+    EXPECT_EQ(text("MorqiPointText"), "MP:500");
+    EXPECT_EQ(saved(key::NumberOfDeaths_adult), 2);
+    EXPECT_EQ(saved(key::NumberOfDeaths_baby), 1);
+    store().save(key::kaiga_houchi_jikan, 45);
+    frames(1);
+    restart();
+    EXPECT_EQ(saved(key::kaiga_Score), 30);
+}
+
+TEST_F(Start, AnAttackResumesUnlessTheCreatureSleeps) {
+    const Save attacked = adult().with(key::isEnemy, 3).with(key::GrowthRank, 12);
+    start(attacked);
+    EXPECT_TRUE(shown("EnemyObjList2") && shown("breakEnemyButton") && audio.looping("music/battle"));
+    start(attacked.asleep());
+    EXPECT_EQ(saved(key::isEnemy), 0);
+    EXPECT_TRUE(shown("AdultObj") && shown("sleepButton_on") && audio.looping("music/calm"));
+}
+
+TEST_F(Start, ADamagedSaveIsToldOfUntilThePlayerHasReadIt) {
+    std::ofstream(folder.path() / "save.db") << "This is no database, but it is long enough to be taken for one.";
+    open();
+    wait(3s);
+    EXPECT_THAT(text("messageText"), HasSubstr("save.db.damaged"));
+    tap("messagePanelBack");
+    scene().reload();
+    wait(1s);
+    tap("HowUsePanelBack");
+}
+
+class WildSave : public GameTest {
+protected:
+    /// The names of all the keys of one type, straight from their declarations.
+    static std::vector<std::string> keyNames(const std::string& type) {
+        std::ifstream header(std::filesystem::path(MORQI_SOURCE_DIR) / "src/game/core/Keys.h");
+        const std::string source(std::istreambuf_iterator<char>(header), {});
+        const std::regex declaration(type + R"re(Key ?\w*\{"(\w+)")re");
+        return {std::sregex_token_iterator(source.begin(), source.end(), declaration, 1), {}};
+    }
+
+    /// The creature is there to be looked after, if need be after starting over.
+    void expectPlayable(const Save& save) {
+        start(save);
+        wait(1200ms);
+        minimiseFor(2min);
+        if (shown("GameOverPanel")) {
+            tap("startOverButton");
+            tap("resetDataButton");
+            wait(1s);
+        }
+        EXPECT_TRUE(shown("player"));
+        EXPECT_GE(saved(key::MorqiPoint), 0);
+        EXPECT_TRUE(tryTap("tab0"));
+        EXPECT_THAT(takeProblems(), testing::IsEmpty());
+    }
+
+    static constexpr std::array kWildNumbers{-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+};
+
+TEST_F(WildSave, EveryNumberAtOnce) {
+    const std::vector<std::string> names = keyNames("Int");
+    ASSERT_GT(names.size(), 100u);
+    for (const int wild : kWildNumbers) {
+        SCOPED_TRACE(wild);
+        Save save = adult();
+        for (const std::string& name : names)
+            save = save.with(IntKey{name}, wild);
+        expectPlayable(save);
+        expectPlayable(save.growth(100).hunger(0).dirt(0));
+        expectPlayable(save.growth(3500).hunger(0).dirt(0).asleep());
+    }
+    Save unparsable = adult();
+    for (const std::string& name : names)
+        unparsable = unparsable.with(TextKey{name}, "many");
+    expectPlayable(unparsable);
+}
+
+TEST_F(WildSave, OneCounterAtATime) {
+    for (const IntKey counter : {key::GrowthPoint, key::GrowthRank, key::hungerPoint, key::dirtPoint, key::MorqiPoint,
+                                 key::AutoCleanTime, key::BabySitterTime, key::isEnemy, key::isDead}) {
+        for (const int wild : {kWildNumbers[1], kWildNumbers[2]}) {
+            SCOPED_TRACE(std::string(counter.name) + " = " + std::to_string(wild));
+            expectPlayable(adult().with(counter, wild));
+        }
+    }
+}
+
+TEST_F(WildSave, EveryTimeAtOnce) {
+    const std::vector<std::string> names = keyNames("Text");
+    const Save busy = adult().with(key::isGiragira, 1).with(key::isKuma, 1).with(key::isNui, 1).with(key::isSetMorukisu, 1);
+    for (const char* wild : {"yesterday", "-1", "0000-01-01T00:00:00+00:00", "9999-12-31T23:59:59-14:00"}) {
+        SCOPED_TRACE(wild);
+        Save save = busy;
+        for (const std::string& name : names)
+            if (name.ends_with("_at"))
+                save = save.with(TextKey{name}, wild);
+        expectPlayable(save);
+        expectPlayable(save.with(key::isSleep, 1).at(key::Last_at, {}));
+    }
+}
+
+} // namespace
+} // namespace morqi
