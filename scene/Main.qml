@@ -29,7 +29,13 @@ Item {
 
             onChased: enemies.chased()
 
-            Panels { babysat: hud.babysat; babysitterTime: hud.babysitterTime; eelsOnDuty: hud.eelsOnDuty }
+            Panels {
+                visible: !urgent.mourning
+                babysat: hud.babysat
+                babysitterTime: hud.babysitterTime
+                eelsOnDuty: hud.eelsOnDuty
+            }
+            UrgentPanels { id: urgent }
             Cinema { z: 1 }
         }
         // Whatever the player began during the show would be lost with the old life.

@@ -12,6 +12,7 @@ Item {
     property int length: PaperPanel.Medium
     // False for a page that can only be left by one of its own choices.
     property bool hasBack: true
+    property bool slides: true
     property alias backText: back.text
     property alias backIcon: back.icon
 
@@ -24,7 +25,7 @@ Item {
     width: 1080
     height: 1920
     visible: false
-    onVisibleChanged: visible ? slideIn.restart() : slideIn.complete()
+    onVisibleChanged: visible && slides ? slideIn.restart() : slideIn.complete()
 
     Rectangle {
         anchors.fill: parent

@@ -15,6 +15,8 @@ PaperPanel {
     objectName: "HowUsePanel"
     title: Words.of("howTo.title")
     length: PaperPanel.Tall
+    // A new game builds its scene several times, and the guide must seem to stay put.
+    slides: false
     backText: Words.of("ui.close")
     backIcon: "check"
     onVisibleChanged: if (visible) pager.turnTo(0)

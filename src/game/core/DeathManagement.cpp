@@ -70,7 +70,6 @@ void DeathManagement::playerDie(DeathCause cause) {
     _TabController->adjustmentTab();
 
     if (!GameOverCheckPanel.isShown()) {
-        _PanelController->CloseCurrentPanel();
         GameOverPanel.show();
         SetCoverObj(false);
     }

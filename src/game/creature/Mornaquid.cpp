@@ -170,7 +170,7 @@ Routine Mornaquid::waitForFood() {
 
 Routine Mornaquid::Moving(Vec2 _destination, Seconds _speed, Gait gait) {
     if (!_GameManager->isReincarnation) {
-        store.save(key::reverse, isLeft ? 0 : 1);
+        store.set(key::reverse, isLeft ? 0 : 1); // the main loop's next save is soon enough
         faceLeft(isLeft);
         if (gait == Gait::MayHop && _eventScript->CheckAprilEquipment_Adult()) {
             const int upsAndDowns = 2 * static_cast<int>(_speed.count());

@@ -27,7 +27,8 @@ Save after(std::chrono::seconds absence, const Save& save) {
 class Away : public GameTest {
 protected:
     std::array<int, 4> counters() const {
-        return {saved(key::GrowthPoint), saved(key::hungerPoint), saved(key::dirtPoint), saved(key::MorqiPoint)};
+        return {saved(key::GrowthPoint), saved(key::hungerPoint), saved(key::dirtPoint),
+                saved(key::MorqiPoint)};
     }
     /// Up to the frame in which the next pass of the main loop begins its catch-up.
     void runIntoAPass() {
@@ -56,7 +57,9 @@ TEST_F(Away, TheMinutesAreCreditedUntilABudgetRunsOut) {
         {"hatchling starves", after(100min, egg().growth(25)), {90, 60, 65, 0}, starved},
         {"baby grows up", after(60min, nearlyGrown), {430, 185, 60, 3600}},
         {"baby starves first", after(60min, nearlyGrown.hunger(45)), {385, 60, 15, 0}, starved},
-        {"the sprout doubles the minutes, and their pay", after(10min, wearing(baby(), 3)), {120, 20, 20, 2400}},
+        {"the sprout doubles the minutes, and their pay",
+         after(10min, wearing(baby(), 3)),
+         {120, 20, 20, 2400}},
         {"89 s are a minute", after(89s, adult()), {501, 1, 1, 60}},
         {"150 s are two, the even one", after(150s, adult()), {502, 2, 2, 120}},
         {"45 s are only points", after(45s, adult()), {500, 0, 0, 45}},
@@ -66,7 +69,9 @@ TEST_F(Away, TheMinutesAreCreditedUntilABudgetRunsOut) {
         {"babysitter leaves", after(100min, babysat(baby(), 70)), {200, 30, 100, 6000}},
         {"she leaves and it starves", after(200min, babysat(baby(), 70)), {230, 60, 130, 0}, starved},
         {"she leaves before it grows up", after(30min, babysat(nearlyGrown, 8)), {400, 68, 30, 1800}},
-        {"the thief keeps it clean", after(300min, babysat(baby().growth(40), 360).with(key::isYokokujyo, 1)), {340, 0, 0, 18'000}},
+        {"the thief keeps it clean",
+         after(300min, babysat(baby().growth(40), 360).with(key::isYokokujyo, 1)),
+         {340, 0, 0, 18'000}},
         {"life ends", after(30min, adult().growth(4300).hunger(90)), {4330, 0, 30, 0}},
         {"sleep only soils the water", after(100min, peckish.asleep()), {500, 100, 150, 0}},
         {"a sleeper's shrimp leaves", after(45min, withShrimp(adult().asleep(), 30)), {500, 0, 15, 0}},
@@ -207,7 +212,8 @@ TEST_F(MainLoop, AQuietSecondWritesTheStampAndThePointsInTwoCommits) {
         const Store::Statistics before = store().statistics();
         wait(1s);
         EXPECT_LE(store().statistics().commits - before.commits, 2);
-        EXPECT_LE(store().statistics().keysWritten - before.keysWritten, 3); // the third is a turn of the swim
+        EXPECT_LE(store().statistics().keysWritten - before.keysWritten,
+                  3); // the third is a turn of the swim
     }
 }
 

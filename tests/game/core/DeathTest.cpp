@@ -13,7 +13,8 @@ protected:
         frames(2);
     }
     std::array<int, 3> deathsInAllAsAdultAsBaby() const {
-        return {saved(key::NumberOfDeaths), saved(key::NumberOfDeaths_adult), saved(key::NumberOfDeaths_baby)};
+        return {saved(key::NumberOfDeaths), saved(key::NumberOfDeaths_adult),
+                saved(key::NumberOfDeaths_baby)};
     }
 };
 
@@ -61,7 +62,13 @@ TEST_F(Death, AClockSetBackByAMinuteKillsWhetherTheGameIsOpenOrNot) {
 }
 
 TEST_F(Death, ItClearsTheTankAndEveryOpenPage) {
-    start(adult().hunger(289).points(500).with(key::isHeat, 1).with(key::isEquipment, 1).with(key::AutoClean, 1).with(key::AutoCleanTime, 90));
+    start(adult()
+              .hunger(289)
+              .points(500)
+              .with(key::isHeat, 1)
+              .with(key::isEquipment, 1)
+              .with(key::AutoClean, 1)
+              .with(key::AutoCleanTime, 90));
     tap("tab1");
     tap("foodChoice1");
     waitUntil([&] { return shown("GameOverPanel"); }, 70s);

@@ -23,7 +23,9 @@ Save readyForRebirth() {
 
 class Life : public GameTest {
 protected:
-    std::vector<GenerationData> book() const { return parseGenerations(files.read(generationSave::FileName).value()); }
+    std::vector<GenerationData> book() const {
+        return parseGenerations(files.read(generationSave::FileName).value());
+    }
 
     void rename(std::string_view name) {
         tap("namePanel_edit");
@@ -97,8 +99,8 @@ TEST_F(Life, TheRebirthRecordsItPlaysTheShowAndDrawsNewTraits) {
     ASSERT_THAT(book(), SizeIs(1));
     const GenerationData record = book()[0];
     EXPECT_THAT(record.MorqiID, testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(record, (GenerationData{0, record.MorqiID, "Bartholomew🐟XY", "2,0,1,", "2,0,1,", 1, 1, 0, 1, 1, 2,
-                                      "3,12,0,0,0,5,", 1, 0, "", "", 0, 8, 3}));
+    EXPECT_EQ(record, (GenerationData{0, record.MorqiID, "Bartholomew🐟XY", "2,0,1,", "2,0,1,", 1, 1, 0, 1, 1,
+                                      2, "3,12,0,0,0,5,", 1, 0, "", "", 0, 8, 3}));
     EXPECT_EQ(text("nameText"), "Bartholomew.Jr") << "the twelfth unit is half a fish";
     EXPECT_NE(saved(key::like_food), saved(key::unlike_food));
     EXPECT_THAT((std::array{saved(key::generation), saved(key::isAlbino), saved(key::EatFood[1]),
@@ -132,7 +134,8 @@ TEST_F(Life, ARebirthInTheMiddleOfACatchUpLeavesTheEggItsYouth) {
     open();
     tap("ReincarnationButton");
     wait(6s);
-    EXPECT_THAT((std::array{saved(key::GrowthPoint), saved(key::dirtPoint), saved(key::hungerPoint)}), ElementsAre(0, 0, 0));
+    EXPECT_THAT((std::array{saved(key::GrowthPoint), saved(key::dirtPoint), saved(key::hungerPoint)}),
+                ElementsAre(0, 0, 0));
 }
 
 TEST_F(Life, ARebirthThatCannotBeRecordedIsRefusedAndCanBeTriedAgain) {

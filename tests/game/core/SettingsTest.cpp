@@ -35,10 +35,12 @@ TEST_F(SettingsPanel, TheFeverTunePlaysOnThroughPassesAndVolumeChanges) {
 }
 
 TEST_F(SettingsPanel, ALinkOpensItsOwnPageAndIsDimmedWithoutOne) {
-    const std::vector<std::string> buttons{"OpenReview", "onOtherButton", "onTavikShopButton", "onMorQiShopButton",
-                                           "onXButton", "onWeiboButton", "onFaceBookButton", "onXiaohongshuButton"};
-    const std::vector<std::string> pages{"https://a.test", "https://b.test", "https://c.test", "https://d.test",
-                                         "https://e.test", "https://f.test", "https://g.test", "https://h.test"};
+    const std::vector<std::string> buttons{"OpenReview",        "onOtherButton",      "onTavikShopButton",
+                                           "onMorQiShopButton", "onXButton",          "onWeiboButton",
+                                           "onFaceBookButton",  "onXiaohongshuButton"};
+    const std::vector<std::string> pages{"https://a.test", "https://b.test", "https://c.test",
+                                         "https://d.test", "https://e.test", "https://f.test",
+                                         "https://g.test", "https://h.test"};
     start(egg());
     tap("settingsButton");
     for (const std::string& button : buttons)

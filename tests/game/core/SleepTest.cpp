@@ -8,7 +8,9 @@ namespace {
 class Sleep : public GameTest {
 protected:
     /// A long sleep would foul the water first.
-    static Save cleaned(const Save& save) { return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 1440); }
+    static Save cleaned(const Save& save) {
+        return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 1440);
+    }
 
     long ghosts() {
         wait(500ms);

@@ -47,8 +47,14 @@ TEST_F(Start, ThoseReloadsWaitForANameThatIsBeingTyped) {
 }
 
 TEST_F(Start, AnOldSaveIsMigratedOnce) {
-    start(adult().points(-500).with(key::ver1_6_4, 0).with(key::ver1_6_9, 0).with(key::NumberOfDeaths, 2)
-              .with(key::NumberOfDeaths_adult, 5).with(key::NumberOfDeaths_baby, 1).with(key::kaiga_houchi_jikan, 30));
+    start(adult()
+              .points(-500)
+              .with(key::ver1_6_4, 0)
+              .with(key::ver1_6_9, 0)
+              .with(key::NumberOfDeaths, 2)
+              .with(key::NumberOfDeaths_adult, 5)
+              .with(key::NumberOfDeaths_baby, 1)
+              .with(key::kaiga_houchi_jikan, 30));
     EXPECT_EQ(text("MorqiPointText"), "MP:500");
     EXPECT_EQ(saved(key::NumberOfDeaths_adult), 2);
     EXPECT_EQ(saved(key::NumberOfDeaths_baby), 1);
@@ -68,7 +74,8 @@ TEST_F(Start, AnAttackResumesUnlessTheCreatureSleeps) {
 }
 
 TEST_F(Start, ADamagedSaveIsToldOfUntilThePlayerHasReadIt) {
-    std::ofstream(folder.path() / "save.db") << "This is no database, but it is long enough to be taken for one.";
+    std::ofstream(folder.path() / "save.db")
+        << "This is no database, but it is long enough to be taken for one.";
     open();
     wait(3s);
     EXPECT_THAT(text("messageText"), HasSubstr("save.db.damaged"));
@@ -104,7 +111,8 @@ protected:
         EXPECT_THAT(takeProblems(), testing::IsEmpty());
     }
 
-    static constexpr std::array kWildNumbers{-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    static constexpr std::array kWildNumbers{-1, std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()};
 };
 
 TEST_F(WildSave, EveryNumberAtOnce) {
@@ -126,8 +134,9 @@ TEST_F(WildSave, EveryNumberAtOnce) {
 }
 
 TEST_F(WildSave, OneCounterAtATime) {
-    for (const IntKey counter : {key::GrowthPoint, key::GrowthRank, key::hungerPoint, key::dirtPoint, key::MorqiPoint,
-                                 key::AutoCleanTime, key::BabySitterTime, key::isEnemy, key::isDead}) {
+    for (const IntKey counter :
+         {key::GrowthPoint, key::GrowthRank, key::hungerPoint, key::dirtPoint, key::MorqiPoint,
+          key::AutoCleanTime, key::BabySitterTime, key::isEnemy, key::isDead}) {
         for (const int wild : {kWildNumbers[1], kWildNumbers[2]}) {
             SCOPED_TRACE(std::string(counter.name) + " = " + std::to_string(wild));
             expectPlayable(adult().with(counter, wild));
@@ -137,7 +146,8 @@ TEST_F(WildSave, OneCounterAtATime) {
 
 TEST_F(WildSave, EveryTimeAtOnce) {
     const std::vector<std::string> names = keyNames("Text");
-    const Save busy = adult().with(key::isGiragira, 1).with(key::isKuma, 1).with(key::isNui, 1).with(key::isSetMorukisu, 1);
+    const Save busy =
+        adult().with(key::isGiragira, 1).with(key::isKuma, 1).with(key::isNui, 1).with(key::isSetMorukisu, 1);
     for (const char* wild : {"yesterday", "-1", "0000-01-01T00:00:00+00:00", "9999-12-31T23:59:59-14:00"}) {
         SCOPED_TRACE(wild);
         Save save = busy;

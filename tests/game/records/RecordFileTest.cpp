@@ -18,15 +18,17 @@ protected:
 };
 
 TEST(Generations, TheTextKeepsEveryMemberInItsOrder) {
-    const std::vector<GenerationData> records{{1, "id", "も\"る", "a", "b", 2, 3, 4, 5, 6, 7, "c", 8, 9, "d", "e", 10, 11, 12}};
+    const std::vector<GenerationData> records{
+        {1, "id", "も\"る", "a", "b", 2, 3, 4, 5, 6, 7, "c", 8, 9, "d", "e", 10, 11, 12}};
     std::string text = serialiseGenerations(records);
     EXPECT_EQ(parseGenerations(text), records);
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-    EXPECT_EQ(text, R"({"GenerationRecord":[{"GenerationNum":1,"MorqiID":"id","Name":"も\"る",)"
-                    R"("BleakEnemyRecordStr":"a","BleakEnemyRecordStr_2":"b","DeathCount":2,"DeathCount_2":3,)"
-                    R"("DeathCount_adult":4,"DeathCount_baby":5,"LikeFood":6,"DislikeFood":7,)"
-                    R"("EatFoodRecordStr":"c","IsSavePicture":8,"PictureID":9,"BeBorn_at":"d",)"
-                    R"("Reincarnation_at":"e","Albino":10,"MaxSize":11,"Personality":12}]})");
+    EXPECT_EQ(text,
+              R"({"GenerationRecord":[{"GenerationNum":1,"MorqiID":"id","Name":"も\"る",)"
+              R"("BleakEnemyRecordStr":"a","BleakEnemyRecordStr_2":"b","DeathCount":2,"DeathCount_2":3,)"
+              R"("DeathCount_adult":4,"DeathCount_baby":5,"LikeFood":6,"DislikeFood":7,)"
+              R"("EatFoodRecordStr":"c","IsSavePicture":8,"PictureID":9,"BeBorn_at":"d",)"
+              R"("Reincarnation_at":"e","Albino":10,"MaxSize":11,"Personality":12}]})");
 }
 
 TEST_F(RecordFile, ADamagedOneIsKeptAndItsLivesBecomePlaceholders) {
@@ -52,7 +54,8 @@ TEST_F(RecordFile, AnOldRecordGetsAnIdInMemoryAlone) {
 }
 
 TEST_F(RecordFile, ABookThatOutlivedItsSaveLosesNothingToTheNextRebirth) {
-    const GenerationData elder{.MorqiID = "e", .Name = "Elder", .EatFoodRecordStr = "9,9,9,9,9,9,", .IsSavePicture = 1};
+    const GenerationData elder{
+        .MorqiID = "e", .Name = "Elder", .EatFoodRecordStr = "9,9,9,9,9,9,", .IsSavePicture = 1};
     startWith(adult().growth(4320).with(key::isReincarnation, 1), serialiseGenerations({elder}));
     tap("ReincarnationButton");
     EXPECT_THAT(parseGenerations(fileText()), testing::ElementsAre(elder, testing::_));

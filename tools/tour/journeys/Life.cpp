@@ -16,7 +16,11 @@ void firstStart(Tour& tour) {
 }
 
 void night(Tour& tour) {
-    tour.start(adult().points(2400).with(key::NumberOfDeaths, 2).with(key::NumberOfDeaths_baby, 1).with(key::NumberOfDeaths_adult, 1));
+    tour.start(adult()
+                   .points(2400)
+                   .with(key::NumberOfDeaths, 2)
+                   .with(key::NumberOfDeaths_baby, 1)
+                   .with(key::NumberOfDeaths_adult, 1));
     tour.tap("sleepButton_off");
     tour.wait(6s);
     tour.shot("asleep");
