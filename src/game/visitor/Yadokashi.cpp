@@ -128,6 +128,13 @@ void Yadokashi::beginWalk() {
 
 // Leaving
 
+void Yadokashi::update() {
+    // Growth ends the stay of a creature that grows up while the player watches, but not of one that grew
+    // up while the player was away.
+    if (_hunger->isBabySitter && stage::isAdult(_Growth->GrowthRank) && YadikashiObj.isShown())
+        releaseBabySitter();
+}
+
 void Yadokashi::sendHome() {
     if (_hunger->isBabySitter && YadikashiObj.isShown()) {
         releaseBabySitter();

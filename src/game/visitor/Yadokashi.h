@@ -28,6 +28,7 @@ public:
     using GameComponent::GameComponent;
 
     void onStart() override;
+    void update() override;
     void lateUpdate() override;
 
     // Calling her. She comes only to a living baby, and only if she is not there already.
