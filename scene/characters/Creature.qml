@@ -4,6 +4,8 @@ import MorQi
 // The player's creature. The rules move it, and show the one body that fits its age.
 Node {
     objectName: "player"
+    localX: 0
+    localY: 0
 
     Egg { objectName: "EggObjList0"; stage: 0; localX: 0; localY: 0; visible: false }
     Egg { objectName: "EggObjList1"; stage: 1; localX: 0; localY: 0; visible: false }

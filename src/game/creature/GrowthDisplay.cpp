@@ -46,6 +46,7 @@ void Growth::GrowthPlayer(int growthRank) {
 Routine Growth::GrowthPlayerCoroutine(int growthRank) {
     GrowthRank = growthRank;
     store.save(key::GrowthRank, GrowthRank);
+    showStagePicture();
     if (store.get(key::isYokokujyo) == 1 && GrowthRank >= stage::kAdult) {
         store.save(key::isYokokujyo, 0);
         _Yadokashi->Yokokujyo.hide();
