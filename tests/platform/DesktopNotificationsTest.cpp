@@ -37,8 +37,9 @@ protected:
         GameTest::TearDown();
     }
 
-    void startDaemon() {
-        daemon.start("dunst", {"-config", "/dev/null"});
+    void startDaemon(const std::string& markup = "full") {
+        Files(desktop.path()).replace("dunstrc", "[global]\nmarkup = " + markup + '\n');
+        daemon.start("dunst", {"-config", (desktop.path() / "dunstrc").c_str()});
         ASSERT_TRUE(soon([] { return dunstctl({"count", "displayed"}) == "0"; }));
     }
     void stopDaemon() {
@@ -52,13 +53,13 @@ protected:
     }
 
     static int displayed() { return dunstctl({"count", "displayed"}).toInt(); }
-    /// One field of every notification that the daemon has had, newest first. It closes them.
-    static std::vector<std::string> received(const std::string& field) {
+    /// Of every notification that the daemon has had. It closes them.
+    static std::vector<std::string> receivedTexts() {
         dunstctl({"close-all"});
         const auto history = nlohmann::json::parse(dunstctl({"history"}).toStdString());
         std::vector<std::string> values;
         for (const auto& entry : history.at("data").at(0))
-            values.push_back(entry.at(field).at("data"));
+            values.push_back(entry.at("body").at("data"));
         return values;
     }
 
@@ -69,6 +70,7 @@ protected:
         });
     }
 
+    TempFolder desktop;
     QProcess daemon;
 };
 
@@ -114,11 +116,22 @@ TEST_F(OnADesktop, OneMessengerFollowsThePlanAndLeavesWhenNothingIsPending) {
     EXPECT_TRUE(soon([this] { return messengers() == 1; }));
 
     notifications.cancelAll();
-    notifications.schedule(alert("<b>Mo</b> & $(id) もる", 600ms));
+    notifications.schedule(alert("soon", 600ms));
     notifications.schedule(alert("overdue", -1h));
     EXPECT_TRUE(soon([this] { return displayed() == 2 && messengers() == 0; }));
-    EXPECT_THAT(received("body"),
-                testing::UnorderedElementsAre("overdue", "&lt;b&gt;Mo&lt;/b&gt; &amp; $(id) もる"));
+    EXPECT_THAT(receivedTexts(), testing::UnorderedElementsAre("overdue", "soon"));
+}
+
+TEST_F(OnADesktop, ANameIsShownAsItIsWrittenWhetherOrNotTheDaemonReadsMarkup) {
+    const std::string name = "<b>Mo</b> & $(id) もる";
+    for (const auto& [markup, sent] : {std::pair<std::string, std::string>{"no", name},
+                                       {"full", "&lt;b&gt;Mo&lt;/b&gt; &amp; $(id) もる"}}) {
+        startDaemon(markup);
+        notifier().schedule(alert(name, 0s));
+        ASSERT_TRUE(soon([this] { return displayed() == 1 && messengers() == 0; }));
+        EXPECT_THAT(receivedTexts(), testing::ElementsAre(sent));
+        stopDaemon();
+    }
 }
 
 TEST_F(OnADesktop, CancellingLeavesAloneWhatALaterDaemonShowsUnderTheSameNumber) {
