@@ -103,9 +103,12 @@ TEST_F(EelSecurity, TheNextEnemyWaitsForAdulthoodAndForAGuardingShrimp) {
         return adult().with(key::AutoClean, 1).with(key::AutoCleanTime, 200).with(key::currentEbi, kind);
     };
     dice.always(90, 15);
+    start(egg().with(key::EnemyNotice_at, ""));
+    EXPECT_EQ(minutesUntilEnemy(), 45 + 390) << "the first start draws one";
     for (const auto& [save, grace] :
          {std::pair{adult(), 0}, {baby().growth(90), 300}, {withShrimp(3), 200}, {withShrimp(2), 0}}) {
-        start(save.with(key::EnemyNotice_at, ""));
+        start(save);
+        component<LocalNotificationManager>().SetUntilEnemy();
         EXPECT_EQ(minutesUntilEnemy(), 45 + grace);
     }
 
