@@ -70,7 +70,7 @@ void Equipment::SetEquipment() {
     _AquariumController->ReloadTheme();
     store.save(key::isJara, 0);
     if (_AquariumController->CheckLight() && store.get(key::isSleep) == 0)
-        store.save(key::isJaraFlg, 1);
+        store.save(key::isJaraFlg, jingle::kArmed);
     if (_eventScript->checkRequestEquipment_29()) {
         store.save(key::isRose, 0);
         _eventScript->refreshRose();
