@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,14 @@ inline int roundedMinutes(Seconds span) {
 /// Toward zero.
 constexpr int wholeMinutes(Seconds span) {
     return saturated(span.count() / 60);
+}
+
+/// Nothing unless all of the text is a decimal number that fits.
+inline std::optional<int> wholeNumber(std::string_view text) {
+    int number = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    return error == std::errc{} && end == last ? std::optional(number) : std::nullopt;
 }
 
 } // namespace morqi

@@ -12,8 +12,6 @@
 #include "game/ui/TabController.h"
 #include "game/visitor/Yadokashi.h"
 
-#include <charconv>
-
 namespace morqi {
 namespace {
 
@@ -24,13 +22,6 @@ constexpr std::array kWornUntilTheEnd{key::isEquipment,        key::isNightEquip
 
 /// The enemies numbered up to this one are shown anew each minute, with a fresh cry for help.
 constexpr int kLastRedrawnEnemy = 3;
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int number = 0;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc{} && end == last ? std::optional(number) : std::nullopt;
-}
 
 } // namespace
 
