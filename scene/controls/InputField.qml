@@ -2,7 +2,7 @@ import QtQuick
 import MorQi
 
 // A line to write on. Unlocking it gives it the keyboard; Enter, locking it or hiding it ends the entry.
-Item {
+FocusScope {
     id: field
 
     property alias text: input.text

@@ -238,11 +238,12 @@ Routine GameManager::ProcessingEnemy(Store::Hold& hold) {
 void GameManager::finishCatchUp() {
     if (TimeAfterSurvival.fate == Fate::Starves)
         _hunger->hungerPoint = hungerLimit(_Growth->getGrowth());
-    refreshHungerAndFat();
+    store.set(key::hungerPoint, _hunger->hungerPoint);
     store.set(key::dirtPoint, _WaterQuality->dirtPoint);
     store.set(key::GrowthRank, _Growth->GrowthRank);
     store.set(key::GrowthPoint, _Growth->GrowthPoint);
     store.save(key::MorqiPoint, MorqiPoint);
+    refreshHungerAndFat();
 }
 
 void GameManager::refreshHungerAndFat() {

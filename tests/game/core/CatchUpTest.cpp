@@ -1,5 +1,5 @@
 #include "game/core/GameManager.h"
-#include "game/creature/Growth.h"
+#include "game/creature/hunger.h"
 #include "harness/GameTest.h"
 
 namespace morqi {
@@ -30,6 +30,8 @@ protected:
         return {saved(key::GrowthPoint), saved(key::hungerPoint), saved(key::dirtPoint),
                 saved(key::MorqiPoint)};
     }
+    /// Stamps keep whole seconds, and a fraction would lengthen the absence.
+    void setClockToAWholeSecond() { clock.set("2026-06-10T10:00:00+09:00"); }
     /// Up to the frame in which the next pass of the main loop begins its catch-up.
     void runIntoAPass() {
         const std::string stamp = saved(key::Last_at);
@@ -81,6 +83,7 @@ TEST_F(Away, TheMinutesAreCreditedUntilABudgetRunsOut) {
     };
     for (const auto& [story, save, expected, death] : cases) {
         SCOPED_TRACE(story);
+        setClockToAWholeSecond();
         start(save);
         EXPECT_EQ(shown("GameOverPanel") ? text("infoText") : "", death);
         close();
@@ -122,7 +125,7 @@ TEST_F(Away, AKillAtAnyFrameOfTheCatchUpLosesNothingAndCountsNothingTwice) {
     for (int frame = 0; frame < 8; ++frame) {
         SCOPED_TRACE(frame);
         for (const bool dies : {false, true}) {
-            clock.set("2026-06-10T10:00:00+09:00");
+            setClockToAWholeSecond();
             prepare(dies ? doomed : survivor);
             open();
             frames(frame);
@@ -141,11 +144,10 @@ TEST_F(Away, AReloadOrAFailedStepDoesNotCutTheCatchUpShort) {
     close();
     EXPECT_EQ(counters(), (std::array{600, 100, 100, 6000}));
 
-    clock.set("2026-06-10T10:00:00+09:00");
+    setClockToAWholeSecond();
     prepare(after(100min, adult()));
     open();
-    component<GameManager>().MorqiPointText = {};
-    component<Growth>()._genePanelImage = {};
+    component<hunger>().hungerSlider = {};
     frames(15);
     EXPECT_FALSE(takeProblems().empty());
     close();
