@@ -1,12 +1,15 @@
 import QtQuick
 import MorQi
 
-// The light of a rebirth. From the moment it is shown it gathers, whirls ever faster and hides the creature.
+// The light of a rebirth. It gathers, flares up to hide the creature, and dies away round the egg.
 Node {
     id: glow
 
     // From 0 to 1 over the show.
     property real progress: 0
+    // Brightest two seconds in, when the egg takes the creature's place.
+    readonly property real flare: Math.exp(-Math.pow((progress - 0.4) / 0.17, 2))
+    readonly property real presence: Math.min(1, 5 * progress, 5 * (1 - progress))
 
     width: 700
     height: 700
@@ -16,13 +19,14 @@ Node {
     Picture {
         anchors.fill: parent
         art: "creature/rebirth#glow"
-        opacity: Math.min(1, 1.4 * glow.progress * glow.progress + 0.3 * glow.progress)
+        opacity: Math.min(1, 1.3 * glow.flare + 0.2 * glow.presence)
+        scale: 1 + 1.4 * glow.flare
     }
     Picture {
         anchors.fill: parent
         art: "creature/rebirth#swirl"
-        opacity: Math.min(1, 5 * glow.progress)
+        opacity: glow.presence
         rotation: -180 * glow.progress - 540 * glow.progress * glow.progress
-        scale: 1 - 0.25 * glow.progress * glow.progress
+        scale: 1 - 0.25 * glow.progress * glow.progress + 0.4 * glow.flare
     }
 }

@@ -8,9 +8,12 @@ Item {
     width: 1080
     height: 1920
 
-    GameOverPanel { id: gameOver }
+    // The rules keep each page open under the next, but only the latest is seen.
+    GameOverPanel { id: gameOver; opacity: check.visible || revival.visible ? 0 : 1 }
     ConfirmPanel {
+        id: check
         objectName: "GameOverCheckPanel"
+        opacity: revival.visible ? 0 : 1
         title: Words.of("startOver.title")
         picture: "egg"
         text: Words.of("startOver.about")
@@ -33,6 +36,7 @@ Item {
         Cover { objectName: "ConfirmRevivalAdCover"; anchors.fill: reviveInstead }
     }
     ConfirmPanel {
+        id: revival
         objectName: "RevivalPanel"
         title: Words.of("revival.title")
         picture: "heart"

@@ -86,7 +86,7 @@ void rebirth(Tour& tour) {
     tour.wait(4s);
     tour.shot("ready");
     tour.tap("ReincarnationButton");
-    tour.strip("show", 8, 780ms);
+    tour.strip("show", 12, 490ms);
 }
 
 const Journey firstStartJourney{"first-start", firstStart};
