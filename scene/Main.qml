@@ -6,10 +6,10 @@ Item {
     width: 1080
     height: 1920
 
-    TankBack {}
+    TankBack { id: tank }
     Shrimps {}
     Hospitality {}
-    EelRig { objectName: "ChinnanagoObj"; visible: false; x: 700; y: 1170 }
+    Eels { easelUp: tank.easelUp }
     Toys {}
     SwimMarkers {}
     Creature {}

@@ -8,8 +8,8 @@ Rig {
 
     property real reel: 0
     property real time: 0
+    property real length: 6
 
-    readonly property real length: 6
     readonly property real titleEnds: 0.9
     readonly property real findingAt: 4
     readonly property real stampAt: 5.1

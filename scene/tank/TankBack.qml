@@ -11,6 +11,8 @@ Item {
     // Plants go with the ground they grow in: "tank/reef-sand" has "tank/reef-tall" and "tank/reef-short".
     readonly property string flora: theme.SandSprite.replace("-sand", "")
 
+    readonly property bool easelUp: easel.visible
+
     width: 1080
     height: 1920
 
@@ -65,6 +67,6 @@ Item {
         Rectangle { anchors.fill: parent; color: light.veil; visible: color.a > 0 }
     }
     Picture { objectName: "SandImage"; art: "tank/reef-sand"; recolor: light.tints; anchors.fill: parent }
-    Easel { tints: light.tints; veil: light.veil }
+    Easel { id: easel; tints: light.tints; veil: light.veil }
     TankDecorations { tints: light.tints }
 }

@@ -271,13 +271,13 @@ Routine LocalNotificationManager::moveEels(float step) {
 
 void LocalNotificationManager::MoveOutOfScreen() {
     if (!ChinnanagoPosition)
-        ChinnanagoPosition = ChinnanagoObj.position();
+        ChinnanagoPosition = ChinnanagoObj.localPosition();
     ChinnanagoObj.setPosition(kOffScreen);
 }
 
 void LocalNotificationManager::RestorePosition() {
     if (const auto home = std::exchange(ChinnanagoPosition, {}))
-        ChinnanagoObj.setPosition(*home);
+        ChinnanagoObj.setLocalPosition(*home);
 }
 
 } // namespace morqi

@@ -86,6 +86,7 @@ void Headquarters::showRewardedVideo(std::string_view) {
 Routine Headquarters::playFilm() {
     film = Model(cinema.instantiate(SceneObject(scene, "cinemaScreen")));
     film.setFloat("reel", static_cast<float>((firstTurn + filmsShown++) % kFilms));
+    film.setFloat("length", static_cast<float>(kFilmLength.count()));
     cinema.show();
     rewardedVideo.opened.raise();
 

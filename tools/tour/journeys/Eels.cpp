@@ -16,6 +16,11 @@ void pages(Tour& tour) {
     tour.tap("ChinnanagoButtonObj_OFF");
     tour.shot("duties");
 
+    tour.start(adult().with(key::IsChinnanago, 1));
+    tour.object("easel").show();
+    tour.wait(2s);
+    tour.shot("by-the-easel");
+
     tour.notifications.enabled = false;
     tour.start(adult());
     tour.tap("ChinnanagoButtonObj_ON");
