@@ -68,9 +68,6 @@ public:
     /// For the debug panel: a full stomach.
     void eatProcess_Test();
 
-    /// Offers a baby the babysitter, or shows that it is here. Neither shows while it comes or goes.
-    void refreshBabysitterButtons();
-
     Seconds span = kGameMinute;
     bool HungerFlg = false;
     int hungerPoint = 0; ///< minutes of hunger; 0 is full

@@ -205,13 +205,7 @@ void hunger::returnEatenCrabs() {
 
 void hunger::refreshSideButtons() {
     _ToyController->ToyOffButton.setShown(stage::isAdult(_Growth->GrowthRank));
-    refreshBabysitterButtons();
-}
-
-void hunger::refreshBabysitterButtons() {
-    const bool offered = _Growth->GrowthRank == stage::kBaby && !isBabySitterMove;
-    _GameManager->BabySitterButtonObj_ON.setShown(offered && !isBabySitter);
-    _GameManager->BabySitterButtonObj_OFF.setShown(offered && isBabySitter);
+    _GameManager->showBabySitterButton();
 }
 
 void hunger::wipeFace() {

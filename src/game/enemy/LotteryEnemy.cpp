@@ -242,11 +242,8 @@ void LotteryEnemy::checkGrowth() {
 
     if (!_ToyController->anyCrabEaten())
         _ToyController->ToyOffButton.setShown(stage::isAdult(rank));
-    const bool babysitterReady = rank == stage::kBaby && !_hunger->isBabySitterMove;
-    _GameManager->BabySitterButtonObj_ON.setShown(babysitterReady && !_hunger->isBabySitter);
-    _GameManager->BabySitterButtonObj_OFF.setShown(babysitterReady && _hunger->isBabySitter);
-
     _Growth->GrowthRank = rank;
+    _GameManager->showBabySitterButton();
     _Growth->showStagePicture();
     store.save(key::GrowthPoint, _Growth->GrowthPoint);
     store.save(key::GrowthRank, rank);

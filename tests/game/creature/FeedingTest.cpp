@@ -1,5 +1,5 @@
 #include "game/core/DeathManagement.h"
-#include "game/creature/Mornaquid.h"
+#include "game/costume/Equipment.h"
 #include "game/enemy/LotteryEnemy.h"
 #include "game/visitor/ToyController.h"
 #include "harness/GameTest.h"
@@ -219,13 +219,11 @@ TEST_F(Feeding, TheCalendarAndTheCostumeChangeHowAFoodIsServed) {
         bool falls;
     };
     const Save inMarchCostume = hungryAdult().with(key::isMarchEquipment, 1);
-    const Save inMonthPiece = hungryAdult().with(key::isEquipment, 1).with(key::EquipmentID, 11);
     const std::vector<Case> cases{
         {"2025-07-07", hungryAdult(), kKrill, "food/krill-noodle", false},
         {"2025-07-07", hungryAdult(), foodId::kMedicine, "food/medicine#lying", true},
         {"2026-07-07", hungryAdult(), kKrill, "food/krill#lying", true},
-        {"2025-03-10", inMarchCostume, kKrill, "food/krill-ricecake#lying", true},
-        {"2025-04-10", inMonthPiece, kKrill, "food/krill-carrot#lying", true}};
+        {"2025-03-10", inMarchCostume, kKrill, "food/krill-ricecake#lying", true}};
     for (const Case& c : cases) {
         clock.set(std::string(c.day) + "T12:00:00+09:00");
         start(c.save);
@@ -235,6 +233,18 @@ TEST_F(Feeding, TheCalendarAndTheCostumeChangeHowAFoodIsServed) {
         wait(2.1s);
         EXPECT_EQ(art("rice2"), c.lying);
     }
+}
+
+TEST_F(Feeding, AprilsPieceTurnsAFoodIntoACarrot) {
+    clock.set("2025-04-10T12:00:00+09:00");
+    start(hungryAdult().with(key::EquipmentID, costume::kMonthPiece));
+    openFoodCard(*this, kKrill);
+    // At the last moment, since it comes off at the next display.
+    component<Equipment>().isEquipment = true;
+    tap("eatButton");
+    EXPECT_EQ(art("rice1"), "food/krill-carrot#falling");
+    wait(4.1s);
+    EXPECT_EQ(art("rice2"), "food/krill-carrot#lying");
 }
 
 TEST_F(Feeding, MinimisingDuringTheFallLeavesOneHelping) {

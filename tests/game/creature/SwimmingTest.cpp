@@ -1,3 +1,4 @@
+#include "game/costume/Equipment.h"
 #include "game/creature/Mornaquid.h"
 #include "harness/GameTest.h"
 #include "harness/Meals.h"
@@ -27,12 +28,10 @@ TEST_F(Swimming, AFeverHurriesEachLegAndAChillSlowsIt) {
     }
 }
 
-TEST_F(Swimming, ItNeverSwimsBackwardsNorJumpsThroughMealsAndRestarts) {
+TEST_F(Swimming, ItNeverSwimsBackwardsNorJumpsThroughItsMeals) {
     start(adult().hunger(200));
     for (int meal = 0; meal < 3; ++meal) {
         serve(*this, 0);
-        // A second loop must leave the creature to the first.
-        component<Mornaquid>().stopMove(false);
         for (int frame = 0; frame < 1500; ++frame) {
             const Vec2 from = place();
             frames(1);
@@ -42,6 +41,14 @@ TEST_F(Swimming, ItNeverSwimsBackwardsNorJumpsThroughMealsAndRestarts) {
         }
     }
     EXPECT_EQ(saved(key::EatFood[0]), 3);
+}
+
+TEST_F(Swimming, ASecondLoopLeavesTheCreatureToTheFirst) {
+    start(adult());
+    wait(3s);
+    component<Mornaquid>().stopMove(false);
+    untilItTurns();
+    EXPECT_NEAR(untilItTurns().count(), 7, 0.05);
 }
 
 TEST_F(Swimming, ASleeperSinksLegByLegAndStartsAgainFromTheTop) {
@@ -84,8 +91,12 @@ TEST_F(Swimming, AnEggOnlyBobsAndAnAprilAdultHops) {
     EXPECT_EQ(place().x, 0);
 
     clock.set("2025-04-10T12:00:00+09:00");
-    start(adult().with(key::isEquipment, 1).with(key::EquipmentID, 11));
-    untilItTurns();
+    start(adult().with(key::EquipmentID, costume::kMonthPiece));
+    waitUntil([&] {
+        // April's piece would come off at the next display.
+        component<Equipment>().isEquipment = true;
+        return facesLeft();
+    });
     EXPECT_EQ(countRises(400), 7);
 }
 

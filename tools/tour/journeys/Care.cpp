@@ -39,14 +39,14 @@ void growingUp(Tour& tour) {
         tour.strip(name, 4, 1.5s);
     }
     tour.start(adult());
-    tour.strip("swimming", 8, 2s);
+    tour.strip("swimming", 6, 2.5s);
 }
 
 void meals(Tour& tour) {
     for (const auto& [name, save] : {std::pair{"baby", baby()}, {"adult", adult()}}) {
         tour.start(save.hunger(40).points(1000));
         serve(tour, 1);
-        tour.strip(name, 8, 1.6s);
+        tour.strip(name, 6, 2.3s);
     }
     tour.dice.always(100, 0);
     for (int food = 0; food < std::ssize(key::EatFood); ++food) {
@@ -73,7 +73,7 @@ void shrimps(Tour& tour) {
     tour.start(adult());
     auto& tank = tour.component<EbiManager>();
     tank.rouletteEbi(shrimp::kLobster);
-    tour.strip("lobster", 8, 0.8s);
+    tour.strip("lobster", 6, 1s);
     tour.wait(5s);
     tour.strip("arrival", 6, 1s);
     for (int kind = 0; kind < shrimp::kKinds; ++kind) {
