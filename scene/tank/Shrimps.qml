@@ -7,14 +7,14 @@ Item {
     height: 1920
 
     // Both enter here, high enough for the lobster's tail to be out of sight.
-    Node { objectName: "ebiPosition_before"; localX: -290; localY: 1280 }
-    Node { objectName: "iseEbiPosition_after"; localX: -290; localY: 60 }
-    Node { objectName: "IseEbiPosition"; localX: -290; localY: 1400 }
+    Node { objectName: "ebiPosition_before"; localX: -220; localY: 1280 }
+    Node { objectName: "iseEbiPosition_after"; localX: -220; localY: 320 }
+    Node { objectName: "IseEbiPosition"; localX: -220; localY: 1400 }
 
     // The shrimp's arrival ends at this node's centre.
     Node {
-        localX: -290
-        localY: -440
+        localX: -220
+        localY: -465
 
         ShrimpRig {
             objectName: "ebiObject"
@@ -27,5 +27,5 @@ Item {
     }
 
     // He only ever moves up and down from the entrance. He hangs to one side of it, clear of the buttons.
-    LobsterRig { objectName: "iseEbiObject"; visible: false; localX: -290; localY: 1280; aside: 220 }
+    LobsterRig { objectName: "iseEbiObject"; visible: false; localX: -220; localY: 1280; aside: 200 }
 }

@@ -74,7 +74,7 @@ void shrimps(Tour& tour) {
     auto& tank = tour.component<EbiManager>();
     tank.rouletteEbi(shrimp::kLobster);
     tour.strip("lobster", 6, 1s);
-    tour.wait(5s);
+    tour.wait(7s);
     tour.strip("arrival", 6, 1s);
     for (int kind = 0; kind < shrimp::kKinds; ++kind) {
         if (kind == shrimp::kLobster)
