@@ -27,6 +27,7 @@ Item {
         Hud {
             id: hud
 
+            encounter: enemies.encounter
             onChased: enemies.chased()
 
             Panels {

@@ -61,11 +61,14 @@ Rig {
         return !banging ? 0 : turn < 0.8 ? (1 + Math.cos(turn / 0.8 * Math.PI)) / 2 : (turn - 0.8) / 0.2;
     }
     property real recoil: 0
+    // The rules set it down on its spot at once; for an encounter it is drawn darting in from the edge.
+    property real approach: 0
 
     width: 700
     height: 520
     localX: 0
     localY: 0
+    onVisibleChanged: if (visible) darting.restart()
 
     Param { id: teary; name: "pien" }
     Param { id: happy; name: "happy" }
@@ -81,6 +84,7 @@ Rig {
     Beat { id: beat; rate: 30 }
 
     NumberAnimation { id: flinching; target: rig; property: "recoil"; from: 1; to: 0; duration: 320 }
+    NumberAnimation { id: darting; target: rig; property: "approach"; from: 560; to: 0; duration: 450; easing.type: Easing.OutCubic }
 
     Item {
         id: body
@@ -88,7 +92,7 @@ Rig {
         readonly property var skin: sunburn.on ? rig.species.tanned : ({})
 
         // The rules send it off by 600 pixels, too little to carry its catch out of sight as well.
-        x: rig.holding ? rig.localX * 0.7 : rig.standBack
+        x: rig.holding ? rig.localX * 0.7 : rig.standBack + rig.approach
         width: rig.width
         height: rig.height
         transform: Scale {

@@ -5,6 +5,7 @@ import MorQi
 Item {
     id: hud
 
+    property alias encounter: tabs.encounter
     readonly property alias babysat: side.babysat
     readonly property alias babysitterTime: side.babysitterTime
     readonly property alias eelsOnDuty: side.eelsOnDuty
@@ -16,7 +17,7 @@ Item {
 
     Header {}
     SideButtons { id: side }
-    Tabs { asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
+    Tabs { id: tabs; asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
     BulletinStrip {}
     Banner { z: 1 }
     Iris { z: 2 }

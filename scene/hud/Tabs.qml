@@ -7,6 +7,8 @@ Item {
 
     property bool asleep: false
     property bool babysat: false
+    // The creature is seeing an enemy off by itself.
+    property bool encounter: false
 
     signal chased
 
@@ -104,7 +106,7 @@ Item {
         onTapped: tabs.chased()
 
         Picture { art: "ui/chase"; anchors.fill: parent }
-        Icon { name: "tap"; x: 68; y: 60; size: 132 }
+        Icon { name: tabs.encounter ? "costume" : "tap"; x: 68; y: 60; size: 132 }
         Label {
             x: 236
             y: 40
@@ -115,7 +117,7 @@ Item {
             color: Theme.paperLight
             style: Text.Outline
             styleColor: Theme.coralShade
-            text: Words.of("tab.chase")
+            text: Words.of(tabs.encounter ? "tab.watch" : "tab.chase")
         }
     }
 }

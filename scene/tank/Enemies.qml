@@ -7,6 +7,8 @@ Item {
     id: ground
 
     readonly property point enemySpot: Qt.point(100, -120)
+    // The rules pose all four alike: for an encounter, which needs no taps, or for an attack.
+    readonly property bool encounter: !first.holding
 
     // The player has tapped the button that chases an attacker away.
     signal chased
@@ -16,6 +18,7 @@ Item {
         property alias kind: enemy.kind
         property alias struck: enemy.struck
         readonly property alias standBack: enemy.standBack
+        readonly property alias holding: enemy.holding
 
         objectName: "enemyList" + kind
 

@@ -1,5 +1,6 @@
 #include "game/core/DeathManagement.h"
 
+#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Numbers.h"
 #include "game/costume/Equipment.h"
@@ -92,6 +93,8 @@ void DeathManagement::endCareAndConditions() {
                  key::isJaraFlg, key::isYokokujyo});
     _eventScript->refreshRose();
     _Equipment->refreshOverlays();
+    // The music of a battle or an illness ends with it.
+    _AudioManager->changeBGM(Music::Normal);
 }
 
 void DeathManagement::emptyHungerGauge() {

@@ -6,6 +6,7 @@
 namespace morqi {
 
 class AquariumController;
+class AudioManager;
 class EbiManager;
 class Equipment;
 class eventScript;
@@ -57,6 +58,7 @@ private:
     void clearTheTank();
 
     Peer<AquariumController> _AquariumController{scene};
+    Peer<AudioManager> _AudioManager{scene};
     Peer<EbiManager> _EbiManager{scene};
     Peer<Equipment> _Equipment{scene};
     Peer<eventScript> _eventScript{scene};

@@ -4,6 +4,7 @@
 #include "game/core/Ramp.h"
 #include "game/creature/Mornaquid.h"
 #include "game/enemy/LotteryEnemy.h"
+#include "game/ui/TabController.h"
 
 namespace morqi {
 namespace {
@@ -87,6 +88,7 @@ Routine AutomaticSubdue::AutomaticSubdue_TemplateCoroutine(int _enemyID, EnemyPo
 
     co_await retreatEnemyCoroutine(_enemyID, _isThrowing);
     IsMoving = false;
+    _tabController->adjustmentTab();
 }
 
 Routine AutomaticSubdue::appearanceEnemy(int _enemyID, EnemyPose _initializeFacialID,

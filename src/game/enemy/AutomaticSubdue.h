@@ -11,6 +11,7 @@ namespace morqi {
 class AudioManager;
 class LotteryEnemy;
 class Mornaquid;
+class TabController;
 
 /// How the enemies' models are set up.
 enum class EnemyPose { Attacking = 0, Breaking = 1, Avoiding = 2, Rapping = 4, Jingling = 5 };
@@ -85,6 +86,7 @@ private:
 
     Peer<Mornaquid> _Mornaquid{scene};
     Peer<LotteryEnemy> _lotteryEnemy{scene};
+    Peer<TabController> _tabController{scene};
     Peer<AudioManager> _audioManager{scene};
 };
 

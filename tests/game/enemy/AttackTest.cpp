@@ -37,7 +37,7 @@ TEST_F(Attack, EachEnemyTakesItsOwnNumberOfTapsAndPaysItsOwnReward) {
         awaitEnemy(kind);
         EXPECT_EQ(saved(key::isEnemy), kind + 1);
         EXPECT_FALSE(shown("AdultObj"));
-        EXPECT_FALSE(tryTap("tab1"));
+        EXPECT_FALSE(shown("tab1"));
         EXPECT_TRUE(audio.looping("music/battle"));
 
         // The enemy itself and the button count alike.

@@ -22,9 +22,11 @@ void attacks(Tour& tour) {
 
 void repelAndEncounters(Tour& tour) {
     meet(tour, 0, adult());
-    for (int i = 0; i < 10; ++i)
-        tour.tap("breakEnemyButton");
-    tour.strip("repel", 12, 0.42s);
+    for (int i = 0; i < 10; ++i) {
+        tour.wait(0.5s);
+        tour.tap("EnemyObjList0");
+    }
+    tour.strip("repel", 12, 0.65s);
 
     meet(tour, 1, wearing(6));
     tour.strip("spine", 18, 0.5s);

@@ -41,6 +41,7 @@ void pages(Tour& tour) {
     tour.start(baby());
     tour.tap("BabySitterButtonObj_ON");
     tour.shot("babysitter");
+    tour.tap("panel8Back");
     tour.object("HotatePanel").show();
     tour.shot("scallop");
     offerScallop(tour, 0);
@@ -91,7 +92,7 @@ void entertaining(Tour& tour) {
     order(tour, 0);
     tour.strip("drink", 18, 3.6s);
     order(tour, 1);
-    tour.strip("beer", 12, 4s);
+    tour.strip("beer", 12, 4.1s);
     order(tour, 2);
     tour.strip("marshmallow-burnt", 12, 3.4s);
     order(tour, 2);
