@@ -36,6 +36,12 @@ void repelAndEncounters(Tour& tour) {
     tour.strip("avoiding", 6, 0.7s);
     meet(tour, 0, adult().with(key::isJara, 1));
     tour.strip("jingle", 6, 0.7s);
+
+    for (const int size : {1, 8, 15}) {
+        meet(tour, 0,
+             wearing(6).growth(3100).with(key::isMaximumMorQiSize, 1).with(key::MaximumMorQiSize, size));
+        tour.shot("size" + std::to_string(size));
+    }
 }
 
 const Journey enemies{"enemies", attacks};
