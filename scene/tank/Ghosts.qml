@@ -5,9 +5,10 @@ import MorQi
 // stray 300 pixels above or below it.
 Node {
     objectName: "GhostParent"
-    y: 620
+    y: 500
     width: 1080
-    height: 560
+    height: 780
+    opacity: 0.88
 
     Node { objectName: "movePosition_left"; localX: -540; localY: 0 }
     Node { objectName: "movePosition_right"; localX: 540; localY: 0 }

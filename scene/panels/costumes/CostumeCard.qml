@@ -31,10 +31,12 @@ PaperPanel {
     length: PaperPanel.Tall
 
     Picture {
+        id: plate
         art: "ui/plate"
-        x: 100
-        width: 600
-        height: 500
+        x: (800 - width) / 2
+        width: height * 1.2
+        // As large as the words leave room for.
+        height: Math.min(660, remarks.y - 220)
 
         Loader {
             id: subject
@@ -43,7 +45,7 @@ PaperPanel {
             property string art: "normal/0"
 
             objectName: "EquipmentCard"
-            x: 10; y: 30; width: 580; height: 430
+            anchors { fill: parent; margins: 24 }
             active: card.visible
             sourceComponent: CostumePicture {
                 family: card.costume.family
@@ -55,11 +57,12 @@ PaperPanel {
         Item {
             visible: card.forNight
 
-            Icon { id: babySleeps; objectName: "NightBabyEquipmentPanel_detail"; name: "nightcap-baby"; x: 520; y: 400; visible: false }
+            Icon { id: babySleeps; objectName: "NightBabyEquipmentPanel_detail"; name: "nightcap-baby"; x: plate.width - 80; y: plate.height - 100; visible: false }
         }
     }
     Paragraph {
-        anchors { top: parent.top; topMargin: 510; bottom: remarks.top; bottomMargin: 10 }
+        objectName: "costumeAbout"
+        anchors { top: plate.bottom; topMargin: 10; bottom: remarks.top; bottomMargin: 10 }
         width: 800
         text: card.costume.about
     }

@@ -105,6 +105,7 @@ PaperPanel {
         CostumeShelf {
             x: 136
             columns: 2
+            rowSpacing: 20
             visible: panel.shelf === "gifts"
 
             Repeater {
@@ -137,8 +138,8 @@ PaperPanel {
         }
         // Each shelf has a word to say where it has room to spare.
         Note {
-            y: panel.shelf === "gifts" ? 736 : 440
-            height: panel.shelf === "gifts" ? 130 : 200
+            y: panel.shelf === "gifts" ? 724 : 440
+            height: panel.shelf === "gifts" ? 116 : 200
             visible: panel.shelf !== "everyday" || everyday.current === everyday.count - 1
             icon: ({ everyday: "sparkle", season: "blossom", limited: "star", gifts: "gift", cats: "cat" })[panel.shelf]
             text: Words.of("wardrobe.about." + panel.shelf)
@@ -191,6 +192,6 @@ PaperPanel {
 
             CostumeTiles { offer: stock; family: "night"; baby: babySleeps.visible }
         }
-        Note { y: 750; height: 170; icon: "moon"; text: Words.of("wardrobe.about.night") }
+        Note { y: 744; height: 160; icon: "moon"; text: Words.of("wardrobe.about.night") }
     }
 }

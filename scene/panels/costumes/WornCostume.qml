@@ -31,7 +31,7 @@ Picture {
             baby: slip.baby || family === "baby"
         }
     }
-    Icon { name: "costume"; x: 52; y: 32; size: 120; visible: !slip.dressed }
+    Icon { name: "hanger"; x: 52; y: 32; size: 120; visible: !slip.dressed }
     Label {
         id: name
         objectName: "wornCostumeName"

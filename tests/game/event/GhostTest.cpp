@@ -1,0 +1,82 @@
+#include "game/event/GhostController.h"
+#include "harness/GameTest.h"
+
+#include <QQuickItem>
+
+namespace morqi {
+namespace {
+
+class Ghosts : public GameTest {
+protected:
+    /// A letter for each ghost: b for a baby and a for an adult, in capitals for a zombie.
+    std::string haunting() const {
+        const std::map<std::string, char> letters{{"ghost/baby", 'b'},
+                                                  {"ghost/adult", 'a'},
+                                                  {"ghost/baby-zombie", 'B'},
+                                                  {"ghost/adult-zombie", 'A'}};
+        std::string ghosts;
+        for (const QQuickItem* picture : object("GhostParent").item().findChildren<QQuickItem*>("obakeImage"))
+            ghosts += letters.at(picture->property("art").toString().toStdString());
+        return ghosts;
+    }
+};
+
+TEST_F(Ghosts, TheDeathsDecideHowManyAndWhich) {
+    struct Case {
+        int deaths, adults, babies;
+        const char* ghosts;
+    };
+    start(adult());
+    auto& controller = component<GhostController>();
+    for (const Case& past :
+         {Case{0, 0, 0, ""}, Case{-4, 1, 1, ""}, Case{3, 0, 0, "bbb"}, Case{2, 2, 0, "aa"},
+          Case{7, 2, 5, "aabbbbb"}, Case{5, 3, 1, "baaaa"}, Case{4, 2, 2, "aabb"},
+          Case{12, 2, 3, "BAbabbbbbb"}, Case{12, 3, 1, "BAaaaaaaaa"}, Case{10, 2, 2, "BAbaaaaaaa"},
+          Case{15, 0, 4, "Bbbbbbbbbb"}, Case{999, 999, 0, "Aaaaaaaaaa"}}) {
+        controller.ghostCalculation(past.deaths, past.adults, past.babies);
+        EXPECT_EQ(haunting(), past.ghosts);
+        controller.DestroyGhost();
+    }
+}
+
+TEST_F(Ghosts, OneSetHauntsEachSleep) {
+    start(adult().with(key::NumberOfDeaths, 2).with(key::NumberOfDeaths_adult, 2));
+    EXPECT_EQ(haunting(), "");
+    tap("sleepButton_off");
+    component<GhostController>().checkGhost();
+    EXPECT_EQ(haunting(), "aa");
+    leaveFor(5min);
+    EXPECT_EQ(haunting(), "aa");
+    wait(3s);
+    tap("sleepButton_on");
+    EXPECT_EQ(haunting(), "");
+    wait(12s); // nothing of them runs on
+}
+
+TEST_F(Ghosts, AGhostNearAnEdgeSlipsOutUnseenThenCrossesFadingInAndOut) {
+    start(adult());
+    dice.next(10, {9, 5});
+    dice.next(2, {0});
+    dice.always(5, 1);
+    component<GhostController>().createInstantiateGhost(0, false, false);
+    const SceneObject ghost = object("ベビおばけ_0");
+    const Image picture(ghost.child("obakeImage"));
+    const float height = ghost.localPosition().y;
+
+    wait(1.9s);
+    EXPECT_EQ(ghost.scale().x, -1);
+    EXPECT_EQ(picture.opacity(), 0);
+    waitUntil([&] { return ghost.scale().x == 1; }, 0.3s);
+    EXPECT_NEAR(ghost.position().x, object("movePosition_right").position().x, 0.05);
+    EXPECT_NEAR(ghost.localPosition().y, height + 200, 4);
+
+    wait(1s);
+    EXPECT_NEAR(picture.opacity(), 1, 0.001);
+    EXPECT_NEAR(waitUntil([&] { return ghost.scale().x == -1; }).count() + 1, 10, 2.1);
+    EXPECT_NEAR(picture.opacity(), 0, 0.03);
+    EXPECT_NEAR(ghost.position().x, object("movePosition_left").position().x, 0.05);
+    EXPECT_NEAR(ghost.localPosition().y, height, 4);
+}
+
+} // namespace
+} // namespace morqi
