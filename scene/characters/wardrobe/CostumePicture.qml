@@ -11,8 +11,8 @@ Node {
     property int number: 0
     // Whose piece the month costume shows, 1 to 12. With 0 there is none, and a closed calendar stands in.
     property int month: 0
-    // Night costumes fit both ages.
-    property bool baby: family === "baby"
+    // Night costumes fit both ages; every other family has its own.
+    property bool baby: false
     property bool albino: false
     property bool melanin: false
 
@@ -33,12 +33,13 @@ Node {
     }
 
     function dressedIn(parameter: string): var {
-        const stage = baby ? "baby" : "adult";
+        const small = family === "night" ? baby : family === "baby";
+        const stage = small ? "baby" : "adult";
         const layers = Costumes.layersOf(stage, parameter, []);
         const artsOf = wanted => layers.filter(layer => wanted(layer.group)).map(layer => layer.art);
         const bare = Object.values(Drawings.groupsOf("creature/" + stage, ["trunk", "shield"]));
         return {
-            frame: baby ? Qt.size(600, 560) : Qt.size(800, 720),
+            frame: small ? Qt.size(600, 560) : Qt.size(800, 720),
             crop: around(bare.concat(layers.map(layer => layer.bounds))),
             arts: [].concat(artsOf(group => group === "behind"), `creature/${stage}#trunk`,
                             artsOf(group => group === "body"), `creature/${stage}#shield`,

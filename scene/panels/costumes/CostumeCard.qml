@@ -51,7 +51,7 @@ PaperPanel {
                 family: card.costume.family
                 number: card.costume.number
                 month: card.offer.month
-                baby: card.costume.family === "baby" || babySleeps.visible
+                baby: babySleeps.visible
             }
         }
         Item {

@@ -9,7 +9,7 @@ Tappable {
     required property string family
     required property int number
     // Night costumes are modelled by whoever will sleep in them.
-    property bool baby: family === "baby"
+    property bool baby: false
     // For a costume that the calendar opens and closes: the name of the picture that it writes, and the text
     // that stands in for the price while that picture is "calendar".
     property alias dateName: date.objectName

@@ -7,7 +7,7 @@ Repeater {
 
     required property CostumeOffer offer
     required property string family
-    property bool baby: family === "baby"
+    property bool baby: false
 
     model: Costumes.table[family].length
 

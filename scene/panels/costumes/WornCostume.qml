@@ -28,7 +28,7 @@ Picture {
             family: slip.worn?.family ?? "normal"
             number: slip.worn?.number ?? 0
             month: slip.offer.month
-            baby: slip.baby || family === "baby"
+            baby: slip.baby
         }
     }
     Icon { name: "hanger"; x: 52; y: 32; size: 120; visible: !slip.dressed }

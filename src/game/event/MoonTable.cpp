@@ -15,8 +15,8 @@ constexpr int kLastHour = 23;
 
 MoonTable MoonTable::forYear(int localYear) {
     if (localYear == 2024)
-        return {"moon_2024_min", local_days(2024y / January / 1)};
-    return {"moon_2025_min", local_days(2024y / December / 31)};
+        return {local_days(2024y / January / 1)};
+    return {local_days(2024y / December / 31)};
 }
 
 MoonLight MoonTable::row(std::int64_t index) const {

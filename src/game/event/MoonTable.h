@@ -15,7 +15,7 @@ enum class MoonDay { Ordinary = 0, Full = 1, New = 2 };
 /// One row for each hour of UTC from its base on. Rows are worked out when asked for, so there is no last.
 class MoonTable {
 public:
-    /// 2024 has a table that begins with the year. That of every other year begins on the eve of 2025.
+    /// "moon_2024_min" begins with its year. Every other year has "moon_2025_min", from the eve of 2025.
     static MoonTable forYear(int localYear);
 
     /// An index below 0 reads the first row.
@@ -26,7 +26,6 @@ public:
     /// Whether the moon turns full or new on the UTC day of a local time.
     MoonDay checkFullMoon(ClockReading _dateTime, int _jisa) const;
 
-    std::string_view name;
     std::chrono::local_days base;
 
 private:

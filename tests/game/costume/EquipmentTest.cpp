@@ -225,9 +225,9 @@ TEST_F(Costumes, EveryCostumeHasACardOfItsOwn) {
     EXPECT_EQ(descriptions.size(), 43u) << "44 cards, of which two show the month's piece";
 }
 
-using Conditions = GameTest;
+using Marks = GameTest;
 
-TEST_F(Conditions, ShowOnTheModels) {
+TEST_F(Marks, ShowOnTheModels) {
     struct Case {
         Save save;
         std::vector<const char*> shown;
@@ -263,7 +263,7 @@ TEST_F(Conditions, ShowOnTheModels) {
     }
 }
 
-TEST_F(Conditions, TheLetteringRisesForEightSecondsAndStartsOver) {
+TEST_F(Marks, TheLetteringRisesForEightSecondsAndStartsOver) {
     allowDebugging();
     start(adult());
     tapDebug("Costumes", "Lettering");

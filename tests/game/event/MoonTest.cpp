@@ -63,8 +63,8 @@ TEST_F(NightSky, TheMoonIsLitAsTheRealOneIs) {
         const Vec2 centre = object("moonAllObj").position() * kPixelsPerUnit;
         const double zoom = screen.width() / 1080.0;
         std::string lit;
-        for (const int across : {-78, -20, 20, 78}) {
-            const QPointF point(540 + centre.x + across, 960 - centre.y);
+        for (const int across : {-75, -20, 20, 75}) {
+            const QPointF point(540 + centre.x + across, 960 - centre.y - 24); // above the face's eyes
             lit += screen.pixelColor((point * zoom).toPoint()).red() > 150 ? '#' : '.';
         }
         EXPECT_EQ(lit, night.lit) << night.date;
