@@ -44,6 +44,12 @@ TEST_F(Growing, EachStageBeginsInItsMinute) {
     }
 }
 
+TEST_F(Growing, TheHeaderShowsAStageThatWasReachedWhileAway) {
+    start(egg().growth(25));
+    leaveFor(10min);
+    EXPECT_EQ(art("_genePanelImage"), "stage/3");
+}
+
 TEST_F(Growing, ComingOfAgeRescalesHungerOnceAndTheSwimRingGrowsToo) {
     start(egg().growth(389).hunger(29).with(key::isBabyEquipment, 1).with(key::BabyEquipmentID, 0));
     wait(62s);
