@@ -6,16 +6,16 @@ Rig {
     id: rig
 
     readonly property list<Param> glasses: [
-        SteadyParam { name: "beer_1"; now: clock.time },
-        SteadyParam { name: "beer_2"; now: clock.time },
-        SteadyParam { name: "beer_3"; now: clock.time },
-        SteadyParam { name: "beer_4"; now: clock.time },
-        SteadyParam { name: "beer_5"; now: clock.time },
-        SteadyParam { name: "beer_6"; now: clock.time },
-        SteadyParam { name: "beer_7"; now: clock.time },
-        SteadyParam { name: "beer_8"; now: clock.time },
-        SteadyParam { name: "beer_9"; now: clock.time },
-        SteadyParam { name: "beer_10"; now: clock.time }
+        Param { name: "beer_1" },
+        Param { name: "beer_2" },
+        Param { name: "beer_3" },
+        Param { name: "beer_4" },
+        Param { name: "beer_5" },
+        Param { name: "beer_6" },
+        Param { name: "beer_7" },
+        Param { name: "beer_8" },
+        Param { name: "beer_9" },
+        Param { name: "beer_10" }
     ]
 
     width: 720
@@ -42,17 +42,17 @@ Rig {
         }
     }
 
-    SteadyParam { id: beerSet; name: "beer_off_on"; now: clock.time }
-    SteadyParam { id: extraBeer; name: "beer_other"; now: clock.time }
+    Param { id: beerSet; name: "beer_off_on" }
+    Param { id: extraBeer; name: "beer_other" }
     Param { id: emptied; name: "beer_kara" }
     Param { id: barmanWalk; name: "beer_morqis_motion" }
 
     Loader {
-        active: beerSet.held
+        active: beerSet.on
         sourceComponent: BeerSet {
             time: clock.time
             glasses: rig.glasses
-            overflowing: extraBeer.held
+            overflowing: extraBeer.on
             drunk: emptied.on
             gone: barmanWalk.amount
         }

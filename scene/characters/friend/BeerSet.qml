@@ -6,7 +6,7 @@ Item {
     id: set
 
     property real time
-    // The glasses' SteadyParams.
+    // The glasses' parameters.
     property var glasses
     property bool overflowing
     // The party is over: the glasses are empty, and one that is switched off has been taken away.
@@ -25,15 +25,17 @@ Item {
             id: glass
 
             required property int index
-            readonly property SteadyParam filled: set.glasses[index]
-            readonly property real level: filled.held && !set.drunk ? Math.min(1, (set.time - filled.heldSince) / 0.8) : 0
+            readonly property Param filled: set.glasses[index]
+            property real level: filled.on && !set.drunk ? 1 : 0
 
             art: "hospitality/glass#inside"
             x: 428 + 68 * set.tower[index][0]
             y: 268 - 64 * set.tower[index][1]
             width: 80
             height: 90
-            visible: filled.held || !set.drunk
+            visible: filled.on || !set.drunk
+
+            Behavior on level { NumberAnimation { duration: 800 } }
 
             Picture {
                 art: "hospitality/glass#beer"

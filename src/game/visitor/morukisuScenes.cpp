@@ -83,7 +83,8 @@ Routine morukisu::testMove() {
     for (int poured = 0; poured <= kGlasses; ++poured) {
         co_await scaledTime(2.5s);
         store.save(key::BeerMorukisuCount, saturatedSum(store.get(key::BeerMorukisuCount), 1));
-        start(SetMorqisu_ChangeDisplay());
+        // The whole display would blank the set for a frame at every glass.
+        start(showBeer());
     }
 }
 

@@ -92,7 +92,7 @@ void entertaining(Tour& tour) {
     order(tour, 0);
     tour.strip("drink", 18, 3.6s);
     order(tour, 1);
-    tour.strip("beer", 12, 4.1s);
+    tour.strip("beer", 12, 4s);
     order(tour, 2);
     tour.strip("marshmallow-burnt", 12, 3.4s);
     order(tour, 2);
