@@ -12,7 +12,7 @@ Rig {
                                  : onCameroceras.on ? Qt.point(226, 162)
                                  : onAnomalocaris.on ? Qt.point(222, 176)
                                  : Qt.point(width / 2, height / 2)
-    // Nothing winds "sasaru" back after a throw, so it counts only once the fall is over.
+    // It counts as stuck only once the fall is over.
     readonly property bool stuck: sticking.on && localY < 30
     property real sunk: stuck ? sticking.amount : 0
 
