@@ -219,6 +219,20 @@ TEST_F(MainLoop, AQuietSecondWritesTheStampAndThePointsInTwoCommits) {
     }
 }
 
+TEST_F(MainLoop, ANewDayBeginsANewPictureAtMidnightUnlessTheCreatureSleeps) {
+    const IntKey score{"artworkMarch_Score"};
+    const IntKey picture{"artworkMarch_Picture"};
+    const Save finished = adult().with(key::isMarchEquipment, 1).with(score, 45).with(picture, 4);
+    for (const bool asleep : {false, true}) {
+        SCOPED_TRACE(asleep);
+        clock.set("2025-03-10T23:50:00+09:00");
+        start(asleep ? finished.asleep() : finished);
+        minimiseFor(22min);
+        EXPECT_EQ(saved(score), asleep ? 0 : 12);
+        EXPECT_EQ(saved(picture), asleep ? 0 : 1);
+    }
+}
+
 TEST_F(MainLoop, TheJingleRingsAfterAnAbsenceFromTheLitDeep) {
     const Save armed = adult().with(key::isEquipment, 1).with(key::EquipmentID, 4).with(key::ThemeID, 2);
     start(armed);
