@@ -10,6 +10,8 @@ Tappable {
     property int tone: ActionButton.Action
     property alias icon: picture.name
     property alias text: label.text
+    // Names the label, for a rule that writes it.
+    property alias textName: label.objectName
     // Marks a button whose reward comes after a short film.
     property bool film: false
 

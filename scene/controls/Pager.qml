@@ -11,6 +11,8 @@ Item {
     property alias page: pages.delegate
     // True for pages that no rule cares about. Otherwise a rule shows and hides the pages and the buttons.
     property bool turnsItself: false
+    // Shows the text NAMEText, in which a rule writes the page's number, in place of the dots.
+    property bool numbered: false
     // The page that is shown.
     property int current: 0
 
@@ -42,10 +44,19 @@ Item {
         icon: "previous"
         onTapped: if (pager.turnsItself) pager.turnTo(pager.current - 1)
     }
+    Label {
+        objectName: pager.numbered ? pager.name + "Text" : ""
+        visible: pager.numbered
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        width: 200
+        height: 80
+        size: Theme.titleSize
+        color: Theme.tealDeep
+    }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
         spacing: 16
-        visible: pager.count > 1
+        visible: pager.count > 1 && !pager.numbered
 
         Repeater {
             model: pager.count

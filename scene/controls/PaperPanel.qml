@@ -9,6 +9,8 @@ Item {
 
     default property alias content: body.data
     property alias title: heading.text
+    // Names the title, for a rule that writes it.
+    property alias titleName: heading.objectName
     property int length: PaperPanel.Medium
     // False for a page that can only be left by one of its own choices.
     property bool hasBack: true

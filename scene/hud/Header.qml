@@ -44,7 +44,7 @@ Item {
         spacing: 4
 
         RoundButton { objectName: "newsButton"; width: 138; icon: "news"; text: Words.of("header.news"); enabled: false }
-        RoundButton { objectName: "recordsButton"; width: 138; icon: "records"; text: Words.of("header.records"); enabled: false }
+        RoundButton { objectName: "recordsButton"; width: 138; icon: "records"; text: Words.of("header.records") }
         RoundButton { objectName: "settingsButton"; width: 138; icon: "settings"; text: Words.of("header.settings") }
     }
 }

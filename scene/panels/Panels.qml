@@ -19,6 +19,7 @@ Item {
     CostumeCard { offer: wardrobe.offer }
     SettingsPanel {}
     ProfilePanel {}
+    RecordPanels {}
     ToysPanel {}
     HospitalityPanel {}
     BabysitterPanel { staying: panels.babysat; timeLeft: panels.babysitterTime }

@@ -26,6 +26,13 @@
 #include "game/online/Headquarters.h"
 #include "game/online/RewardAdController.h"
 #include "game/records/generationSave.h"
+#include "game/records/generatinController.h"
+#include "game/records/AchieveJsonController.h"
+#include "game/records/AchieveController.h"
+#include "game/records/AchievementRule.h"
+#include "game/records/TwitterShare.h"
+#include "game/records/ShareSheet.h"
+#include "game/records/CameraScreenShotCapturer.h"
 #include "game/tank/AquariumController.h"
 #include "game/tank/EbiManager.h"
 #include "game/tank/WaterQuality.h"
@@ -85,6 +92,13 @@ void Game::addComponents(Scene& scene) {
     scene.add<RewardAdController>(services, scene.add<Headquarters>(services));
 
     // Records and online
+    scene.add<generatinController>(services);
+    scene.add<AchieveJsonController>(services);
+    scene.add<AchieveController>(services);
+    scene.add<AchievementRule>(services);
+    scene.add<TwitterShare>(services);
+    scene.add<ShareSheet>(services);
+    scene.add<CameraScreenShotCapturer>(services);
     scene.add<generationSave>(services);
 
     // The screen
@@ -93,6 +107,7 @@ void Game::addComponents(Scene& scene) {
     scene.add<PageTurner>(services, "food");
     scene.add<PageTurner>(services, "costume");
     scene.add<PageTurner>(services, "babyCostume");
+    scene.add<PageTurner>(services, "badges");
     scene.add<TripleClick>(services);
     scene.add<IrisShot>(services);
     scene.add<SafeAreaAdjuster>(

@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/QtHttp.h"
 #include "platform/desktop/LocalService.h"
 #include "platform/desktop/QuitSignals.h"
@@ -65,13 +66,14 @@ int play(const Options& options, char* programName) {
     Files files(folder.path());
     DesktopDevice device(MORQI_VERSION, options.deepLink);
     QtHttp http(settings.caFile);
+    DesktopShare share;
     SdlAudio audio;
     const Subscription hush =
         device.pauseChanged.subscribe([&audio](bool paused) { audio.setPaused(paused); });
     DesktopNotifications notifications(folder.path(),
                                        QGuiApplication::applicationDirPath().toStdString() + "/morqi-alerts");
 
-    Game game({store, clock, random, files, device, audio, http, notifications, settings});
+    Game game({store, clock, random, files, device, audio, http, notifications, share, settings});
     game.engine.loadScene();
     device.watch(game.stage.window());
     openWindow(game.stage.window());

@@ -329,6 +329,25 @@ void InputField::focus() const {
     item().forceActiveFocus();
 }
 
+void List::setEntries(const std::vector<Entry>& entries) const {
+    // As a script's own array, which a delegate can index without the whole being converted again.
+    QJSEngine& scripts = *qmlEngine(&item());
+    QJSValue array = scripts.newArray(entries.size());
+    for (quint32 index = 0; const Entry& entry : entries) {
+        QJSValue object = scripts.newObject();
+        object.setProperty("art", toQt(entry.art));
+        object.setProperty("text", toQt(entry.text));
+        array.setProperty(index++, object);
+    }
+    write(item(), "entries", QVariant::fromValue(array));
+}
+
+void List::onChosen(std::function<void(int)> listener) const {
+    listen("chosen()", [list = *this, listener = std::move(listener)] {
+        listener(read(list.item(), "choice").toInt());
+    });
+}
+
 namespace {
 
 template <class Link>

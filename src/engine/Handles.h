@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QQuickItem;
 
@@ -170,6 +171,25 @@ public:
 private:
     friend TypedObject;
     static void check(const SceneObject& object) { object.expect("input field", {"text", "readOnly"}); }
+};
+
+/// A scrolling list of any length. The scene builds only the entries that are in view.
+class List : public TypedObject<List> {
+public:
+    using TypedObject::TypedObject;
+
+    struct Entry {
+        std::string art;
+        std::string text;
+    };
+
+    void setEntries(const std::vector<Entry>& entries) const;
+    /// The listener is given the index of the place that the player tapped, which may lie past the entries.
+    void onChosen(std::function<void(int)> listener) const;
+
+private:
+    friend TypedObject;
+    static void check(const SceneObject& object) { object.expect("list", {"entries", "choice", "chosen()"}); }
 };
 
 /// One named parameter of a character model.

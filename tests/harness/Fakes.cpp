@@ -90,4 +90,18 @@ float FakeAudio::volumeOf(std::string_view clip) const {
     throw std::runtime_error(std::string(clip) + " was never played");
 }
 
+bool FakeShare::copyPicture(const Shared& shared) {
+    if (!exists(shared.file))
+        return false;
+    copied.push_back(shared);
+    return true;
+}
+
+std::optional<std::filesystem::path> FakeShare::save(const Shared& shared) {
+    if (albumIsFull || !exists(shared.file))
+        return std::nullopt;
+    saved.push_back(shared);
+    return "/home/researcher/Pictures/MorQi/MorQi-" + std::to_string(saved.size()) + ".jpg";
+}
+
 } // namespace morqi

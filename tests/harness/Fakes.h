@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Notifications.h"
 #include "platform/Random.h"
+#include "platform/Share.h"
 
 #include <deque>
 #include <list>
@@ -66,6 +67,17 @@ public:
     std::string link;
     std::string clipboard;
     std::vector<std::string> opened;
+};
+
+/// Remembers what was copied and saved.
+class FakeShare final : public Share {
+public:
+    bool copyPicture(const Shared& shared) override;
+    std::optional<std::filesystem::path> save(const Shared& shared) override;
+
+    bool albumIsFull = false;
+    std::vector<Shared> copied;
+    std::vector<Shared> saved;
 };
 
 /// Remembers what would have been heard.

@@ -79,14 +79,16 @@ void Playthrough::prepare(const Save& save) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         std::filesystem::remove_all(entry);
     save.writeTo(store(), clock.now());
-    if (!saved(key::uuid).empty())
+    if (!saved(key::uuid).empty()) {
         files.replace("generations.json", "");
+        files.replace("badges.json", R"({"AchieveRecord":[{"Flg":1,"GetAt":"2026-06-01 09:00:00","DirectionFlg":1}]})");
+    }
 }
 
 void Playthrough::open() {
     close();
     game = std::make_unique<Game>(
-        Platform{store(), clock, dice, files, device, audio, http, notifications, settings});
+        Platform{store(), clock, dice, files, device, audio, http, notifications, share, settings});
     failures =
         engine().failureSwallowed.subscribe([this](const std::string& line) { problems.push_back(line); });
     engine().loadScene();

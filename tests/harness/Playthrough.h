@@ -104,6 +104,7 @@ public:
     FakeAudio audio;
     FakeHttp http;
     FakeNotifications notifications;
+    FakeShare share;
     Settings settings;
     std::vector<std::string> log; ///< the console
 

@@ -38,5 +38,7 @@ void wireBabysitter(const Wiring& wiring);
 void wireHospitality(const Wiring& wiring);
 
 // Records and online
+void wireRecordBook(const Wiring& wiring);
+void wireBadges(const Wiring& wiring);
 
 } // namespace morqi

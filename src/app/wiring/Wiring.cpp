@@ -38,6 +38,8 @@ void wireControls(const Wiring& wiring) {
     wireHospitality(wiring);
 
     // Records and online
+    wireRecordBook(wiring);
+    wireBadges(wiring);
 }
 
 } // namespace morqi

@@ -11,6 +11,7 @@ class Files;
 class Http;
 class Notifications;
 class Random;
+class Share;
 class Store;
 class Texts;
 struct Settings;
@@ -26,6 +27,7 @@ struct Platform {
     Audio& audio;
     Http& http;
     Notifications& notifications;
+    Share& share;
     const Settings& settings;
 };
 

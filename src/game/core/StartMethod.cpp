@@ -16,6 +16,7 @@
 #include "game/event/Moon.h"
 #include "game/event/eventScript.h"
 #include "game/notice/LocalNotificationManager.h"
+#include "game/records/AchieveController.h"
 #include "game/records/generationSave.h"
 #include "game/tank/AquariumController.h"
 #include "game/tank/EbiManager.h"
@@ -73,6 +74,8 @@ void StartMethod::StartupProcess() {
     guard("[Startup] タイムトラベル確認エラー: ", [&] { CheckTimeTravel(); });
     guard("[Startup] BeBorn初期化エラー: ", [&] { ResetEnemyFlagIfBeBorn(); });
     guard("[Startup] StartMethod呼び出しエラー: ", [&] { CallStartMethods(); });
+    guard("[Startup] 実績獲得エラー: ", [&] { _AchieveController->GetAchievement(0); });
+    guard("[Startup] ローカライズエラー: ", [&] { translationMethod(); });
     guard("[Startup] Holdbox読み出しエラー: ", [&] { SaveEachElement(); });
     guard("[Startup] 名前表示エラー: ", [&] { showMorQiName(); });
     guard("[Startup] 成長状態表示エラー: ", [&] { ShowGrowthStatusIfAlive(); });
@@ -114,6 +117,7 @@ void StartMethod::CallStartMethods() {
         [&] { _lotteryEnemy->StartMethod_LotteryEnemy(); },
         [&] { _audioManager->StartMethod_AudioManager(); },
         [&] { _ToyController->StartMethod_ToyController(); },
+        [&] { _AchieveController->StartMethod_AchieveController(); },
     };
     const std::string line = "[CallStartMethods] 各コンポーネントの初期化を開始";
     int number = 0;
@@ -122,6 +126,11 @@ void StartMethod::CallStartMethods() {
         startComponent();
     }
     DebugScript::DebugLog(line + std::to_string(++number));
+}
+
+void StartMethod::translationMethod() {
+    historyTitleText.setFont(tables.fonts.fontlist[language()]);
+    historyTitleText.setText(text("records.title"));
 }
 
 void StartMethod::SaveEachElement() {

@@ -5,6 +5,7 @@
 
 namespace morqi {
 
+class AchieveController;
 class AquariumController;
 class AudioManager;
 class AutomaticSubdue;
@@ -43,6 +44,7 @@ private:
     void CheckTimeTravel();
     void ResetEnemyFlagIfBeBorn();
     void CallStartMethods();
+    void translationMethod();
     /// Loads the counters that the components keep in fields.
     void SaveEachElement();
     void showMorQiName();
@@ -62,6 +64,7 @@ private:
     void showEndOfLife();
     void turnOnTheLight();
 
+    Peer<AchieveController> _AchieveController{scene};
     Peer<AquariumController> _AquariumController{scene};
     Peer<AudioManager> _audioManager{scene};
     Peer<AutomaticSubdue> _automaticSubdue{scene};
@@ -82,6 +85,7 @@ private:
     Peer<WaterQuality> _WaterQuality{scene};
 
     SceneObject HowUsePanel{scene, "HowUsePanel"};
+    Text historyTitleText{scene, "historyTitleText"}; ///< of the record book
     Text VersionText{scene, "VersionText"};
     SceneObject BlackOutImage{scene, "BlackOutImage"};
     SceneObject Albino_StartPosition{scene, "Albino_StartPosition"};

@@ -13,6 +13,14 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
+std::vector<std::string_view> splitAtCommas(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+        pieces.push_back(text.substr(0, comma));
+    pieces.push_back(text);
+    return pieces;
+}
+
 std::string remainingTimeText(int minutes) {
     constexpr int kHour = 60;
     const std::string rest = std::to_string(minutes % kHour);

@@ -5,11 +5,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morqi {
 
 /// Puts the values in place of {0}, {1} and so on. A value is never searched for further places.
 std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+/// The pieces between the commas, empty ones too. They point into `text`.
+std::vector<std::string_view> splitAtCommas(std::string_view text);
 
 /// What is left of the shrimp's or the babysitter's stay.
 std::string remainingTimeText(int minutes);

@@ -1,6 +1,7 @@
 #include "game/records/generationSave.h"
 
 #include "game/core/GameManager.h"
+#include "game/records/generatinController.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void generationSave::checkJson() {
         store.save(key::SaveReloadScene, 1);
         start(SaveReloadScene());
     }
+    _generatinController->SetRecord();
 }
 
 bool generationSave::clearTheWay() {

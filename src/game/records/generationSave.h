@@ -7,6 +7,7 @@
 namespace morqi {
 
 class GameManager;
+class generatinController;
 
 class generationSave : public GameComponent {
 public:
@@ -22,6 +23,8 @@ public:
     void addRecordJson();
     /// Replaces the file with `records`.
     void saveJson();
+    /// The reload that follows the making of a file.
+    Routine SaveReloadScene();
 
     std::vector<GenerationData> records;
     std::string jsonData;          ///< the file's text as the start-up read it
@@ -38,9 +41,9 @@ private:
     GenerationData recordOfThisLife() const;
     std::string freshID() const;
     std::string idForARecord() const;
-    Routine SaveReloadScene();
 
     Peer<GameManager> _GameManager{scene};
+    Peer<generatinController> _generatinController{scene};
 };
 
 } // namespace morqi

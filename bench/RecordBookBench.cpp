@@ -1,0 +1,48 @@
+// What a very thick record book costs. Each benchmark's label is the figure it has to meet.
+
+#include "engine/view/Stage.h"
+#include "harness/PastLives.h"
+
+#include <benchmark/benchmark.h>
+
+namespace morqi {
+namespace {
+
+constexpr int kGenerations = 1000;
+
+void sceneReloadWithAThickBook(benchmark::State& state) {
+    Playthrough game;
+    startWithLives(game, variedLives(kGenerations));
+    for (auto _ : state)
+        game.engine().loadScene();
+    state.SetLabel("under 300 ms");
+}
+BENCHMARK(sceneReloadWithAThickBook)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// One frame, rendered whole, while the book scrolls by so many of its own pixels a frame; a line is 600.
+void scrollingTheBook(benchmark::State& state) {
+    Playthrough game;
+    startWithLives(game, variedLives(kGenerations));
+    game.tap("recordsButton");
+    game.wait(1s);
+    game.screenshot();
+    QQuickItem& book = game.object("geneRecordList").item();
+
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        book.setProperty("contentY", book.property("contentY").toDouble() + static_cast<double>(state.range(0)));
+        game.frames(1);
+        game.stage().animate(Playthrough::kFrame);
+        game.stage().window().grabWindow();
+        milliseconds.push_back(Seconds(std::chrono::steady_clock::now() - began) / 1ms);
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worst_ms"] = milliseconds.back();
+    state.SetLabel("under 16 ms");
+}
+BENCHMARK(scrollingTheBook)->ArgName("pixels")->Arg(25)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace morqi
