@@ -31,7 +31,8 @@ void scrollingTheBook(benchmark::State& state) {
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto began = std::chrono::steady_clock::now();
-        book.setProperty("contentY", book.property("contentY").toDouble() + static_cast<double>(state.range(0)));
+        book.setProperty("contentY",
+                         book.property("contentY").toDouble() + static_cast<double>(state.range(0)));
         game.frames(1);
         game.stage().animate(Playthrough::kFrame);
         game.stage().window().grabWindow();
@@ -42,7 +43,12 @@ void scrollingTheBook(benchmark::State& state) {
     state.counters["worst_ms"] = milliseconds.back();
     state.SetLabel("under 16 ms");
 }
-BENCHMARK(scrollingTheBook)->ArgName("pixels")->Arg(25)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(scrollingTheBook)
+    ->ArgName("pixels")
+    ->Arg(25)
+    ->Arg(100)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace morqi

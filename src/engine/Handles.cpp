@@ -343,9 +343,8 @@ void List::setEntries(const std::vector<Entry>& entries) const {
 }
 
 void List::onChosen(std::function<void(int)> listener) const {
-    listen("chosen()", [list = *this, listener = std::move(listener)] {
-        listener(read(list.item(), "choice").toInt());
-    });
+    listen("chosen()",
+           [list = *this, listener = std::move(listener)] { listener(read(list.item(), "choice").toInt()); });
 }
 
 namespace {

@@ -23,7 +23,8 @@ std::vector<GenerationData> pastLives(int count) {
 }
 
 std::vector<GenerationData> variedLives(int count) {
-    constexpr std::array kNames{"MorQi", "Pebble", "もるもる", "Professor Plate", "小雾", "Dumpling", "Misty"};
+    constexpr std::array kNames{"MorQi", "Pebble",   "もるもる", "Professor Plate",
+                                "小雾",  "Dumpling", "Misty"};
     constexpr std::array kColours{0, 0, 1, 0, 2};
     std::vector<GenerationData> lives = pastLives(count);
     for (GenerationData& life : lives) {

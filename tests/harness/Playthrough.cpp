@@ -81,7 +81,8 @@ void Playthrough::prepare(const Save& save) {
     save.writeTo(store(), clock.now());
     if (!saved(key::uuid).empty()) {
         files.replace("generations.json", "");
-        files.replace("badges.json", R"({"AchieveRecord":[{"Flg":1,"GetAt":"2026-06-01 09:00:00","DirectionFlg":1}]})");
+        files.replace("badges.json",
+                      R"({"AchieveRecord":[{"Flg":1,"GetAt":"2026-06-01 09:00:00","DirectionFlg":1}]})");
     }
 }
 

@@ -31,13 +31,14 @@ void wireRecordBook(const Wiring& wiring) {
     debug.add("Share an egg", [&share = wiring.get<TwitterShare>(), &tables = wiring.services.tables] {
         share.SNSGeneShare("MorQi", share.ConvertSpriteToTexture(tables.genePanel.EggGrowthList.at(0)));
     });
-    debug.add("Screenshot", [&camera = wiring.get<CameraScreenShotCapturer>(),
-                             inTheWay = SceneObject(wiring.scene, "debugObjects"),
-                             file = std::filesystem::absolute(wiring.services.files.folder()) / "screenshot.png"] {
-        inTheWay.hide();
-        camera.CaptureScreenShot(file.string());
-        inTheWay.show();
-    });
+    debug.add("Screenshot",
+              [&camera = wiring.get<CameraScreenShotCapturer>(),
+               inTheWay = SceneObject(wiring.scene, "debugObjects"),
+               file = std::filesystem::absolute(wiring.services.files.folder()) / "screenshot.png"] {
+                  inTheWay.hide();
+                  camera.CaptureScreenShot(file.string());
+                  inTheWay.show();
+              });
 }
 
 void wireBadges(const Wiring& wiring) {
@@ -46,7 +47,8 @@ void wireBadges(const Wiring& wiring) {
     wiring.onTap("submitResearchButton", &AchievementRule::CheckAchieve);
     wiring.closes("achievementFailurePanelBack", "achievementFailurePanel");
     wiring.onTap("achievementPanelBack", &AchieveController::CloseAchievePanel);
-    for (int row = 0; row < std::ssize(wiring.services.tables.achievementRewards.AchievementRewardList); ++row)
+    for (int row = 0; row < std::ssize(wiring.services.tables.achievementRewards.AchievementRewardList);
+         ++row)
         wiring.onTap("achievementRewardObjList" + std::to_string(row),
                      &AchieveController::ShowDetailAchievement, row);
     wiring.closes("detailAchievementRewardPanelBack", "detailAchievementRewardPanel");

@@ -17,8 +17,8 @@ using Json = nlohmann::ordered_json;
 /// nothing more.
 std::string normalisedTime(const std::string& text) {
     unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    std::sscanf(text.c_str(), "%4u%*1[-/]%2u%*1[-/]%2u%*1[ T]%2u:%2u:%2u", &year, &month, &day, &hour, &minute,
-                &second);
+    std::sscanf(text.c_str(), "%4u%*1[-/]%2u%*1[-/]%2u%*1[ T]%2u:%2u:%2u", &year, &month, &day, &hour,
+                &minute, &second);
     std::array<char, 80> saved{};
     std::snprintf(saved.data(), saved.size(), "%04u-%02u-%02uT%02u:%02u:%02u+00:00", year, month, day, hour,
                   minute, second);

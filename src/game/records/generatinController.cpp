@@ -32,7 +32,9 @@ Meals mealsOf(std::string_view text) {
 int estimatedSteps(const GenerationData& life) {
     const Meals meals = mealsOf(life.EatFoodRecordStr);
     const std::array byGroup{meals[0], meals[1] + meals[5], meals[2] + meals[4], meals[3]};
-    const auto eaten = [&](int group) { return group >= 0 && group < std::ssize(byGroup) ? byGroup[group] : 0; };
+    const auto eaten = [&](int group) {
+        return group >= 0 && group < std::ssize(byGroup) ? byGroup[group] : 0;
+    };
     const auto balance = static_cast<float>(eaten(life.LikeFood) - eaten(life.DislikeFood));
     const float tries = static_cast<float>(std::max(life.DeathCount_2, 0)) + 1;
     return static_cast<int>(std::clamp(std::floor(balance / tries), 1.0f, kLargestStep));
