@@ -1,11 +1,11 @@
 // What the real program costs in a real window, with the software renderer at 540 × 960, beside a bare
 // Qt Quick window. It needs an X display with a window manager; bench/run makes one.
 
+#include "PeakMemory.h"
 #include "harness/Playthrough.h"
 #include "platform/desktop/SystemClock.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
@@ -54,12 +54,7 @@ public:
         return {static_cast<double>(newFrames()) / span.count(), 100 * (processorTime() - used) / span};
     }
 
-    double peakMegabytes() const {
-        QFile status(QString("/proc/%1/status").arg(process.processId()));
-        status.open(QIODevice::ReadOnly);
-        const QString text = status.readAll();
-        return text.section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
-    }
+    double peakMegabytes() const { return peakMegabytesOf(process.processId()); }
 
     void minimise() const { QProcess::execute("xdotool", {"search", "--name", "^MorQi$", "windowminimize"}); }
 

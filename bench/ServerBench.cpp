@@ -1,0 +1,56 @@
+// What the real server bears: wrk on loopback, with a mix of calls over 10,000 lockers.
+
+#include "PeakMemory.h"
+#include "harness/TestServer.h"
+
+#include <QProcess>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+namespace morqi {
+namespace {
+
+using namespace messages;
+
+constexpr int kLockers = 10'000;
+constexpr std::size_t kRecordBytes = 5000; ///< about ten generations
+
+/// Fills the lockers and gives each its tickets, and writes their keys to a file.
+void fill(const TestServer& server, const std::filesystem::path& keyFile) {
+    server.addCode("BENCH", TestServer::Prize::Tickets, 100);
+    std::ofstream keys(keyFile);
+    for (int locker = 0; locker < kLockers; ++locker) {
+        const std::string key = server.createLocker("Ada");
+        server.call<UpdateLockers>(
+            path::uploadLocker,
+            {.researcher_id = key, .name = "Ada", .transfer_json = std::string(kRecordBytes, 'x')});
+        server.redeem(key, "BENCH");
+        keys << key << '\n';
+    }
+}
+
+void service(benchmark::State& state) {
+    const TestServer server;
+    const TempFolder folder;
+    const auto keyFile = folder.path() / "keys";
+    fill(server, keyFile);
+
+    for (auto _ : state) {
+        QProcess wrk;
+        wrk.start("wrk", {"--threads=2", "--connections=32", "--duration=15s", "--script",
+                          MORQI_BENCH "/mixed-calls.lua", server.url().c_str(), "--", keyFile.c_str(),
+                          TestServer::kToken, TestServer::kSecretKey, QString::number(kRecordBytes)});
+        if (!wrk.waitForFinished(-1) || wrk.exitCode() != 0)
+            return state.SkipWithError("wrk failed");
+        for (const QByteArray& line : wrk.readAll().split('\n'))
+            if (const auto words = line.split(' '); words.front() == "counter")
+                state.counters[words.at(1).toStdString()] = words.at(2).toDouble();
+        state.counters["peak_MB"] = peakMegabytesOf(server.processId());
+    }
+}
+
+BENCHMARK(service)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace morqi

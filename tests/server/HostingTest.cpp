@@ -1,0 +1,89 @@
+// The server as its operator meets it: a process with a command line, a port and a data folder.
+
+#include "server/ServerTest.h"
+
+#include <QProcess>
+
+#include <atomic>
+#include <thread>
+
+namespace morqi {
+namespace {
+
+using namespace messages;
+using testing::HasSubstr;
+using Hosting = ServerTest;
+
+TEST_F(Hosting, AKillLosesNoUploadThatWasAnswered) {
+    const auto recordOf = [](int number) {
+        return std::string(50'000, static_cast<char>('a' + number % 26));
+    };
+    std::atomic<int> answered = 0;
+    for (int round = 0; round < 5; ++round) {
+        const int enough = answered + 10;
+        std::thread device([&] {
+            Upload request = anUpload();
+            for (request.MP = answered + 1;; answered = request.MP++) {
+                request.transfer_json = recordOf(request.MP);
+                if (server.post(path::uploadLocker, toJson(request)).status != 200)
+                    return;
+            }
+        });
+        for (int waits = 0; answered < enough && waits < 30'000; ++waits)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.kill();
+        device.join();
+        server.start();
+
+        const auto kept = receive(key);
+        ASSERT_GE(answered, enough);
+        EXPECT_GE(kept.mp, answered);
+        EXPECT_TRUE(kept.transfer_json == recordOf(kept.mp)) << "half an upload was kept";
+    }
+}
+
+TEST_F(Hosting, APublishedFileStandsInAtOnce) {
+    constexpr auto kNotice = "/morqi_app/notice/json/notice.json";
+    EXPECT_EQ(server.get(kNotice).body, "{ \"ver\": 0, \"okimono_ver\": 0 }\n");
+    server.publish(kNotice, "news");
+    EXPECT_EQ(server.get(kNotice).body, "news");
+}
+
+TEST_F(Hosting, SpeaksTlsWhenGivenACertificate) {
+    TestServer secure(TestServer::Transport::Tls);
+    ASSERT_THAT(secure.url(), testing::StartsWith("https://127.0.0.1:"));
+    const std::string created = secure.createLocker("Bo");
+    EXPECT_EQ(secure.call<ReceivingLockers>(path::receiveLocker, {.researcher_id = created}).researcherName,
+              "Bo");
+    EXPECT_EQ(secure.stop(), 0);
+}
+
+TEST_F(Hosting, RefusesToStartWronglyWithOneLine) {
+    const TempFolder folder;
+    const QString taken = QString::fromStdString(server.url()).section("//", 1);
+    const QString serve =
+        "MORQI_TOKEN=a MORQI_SECRET_KEY=b " MORQI_BIN "/morqi-server serve --data-dir . --listen ";
+    const std::vector<std::pair<QString, const char*>> cases{
+        {QString(serve).replace("=b", "=") + "127.0.0.1:0", "MORQI_SECRET_KEY"},
+        {serve + taken, "in use"},
+        {serve + "127.0.0.1:99999", "HOST:PORT"},
+        {serve + "127.0.0.1:0 --cert none.pem", "--key"},
+        {serve + "127.0.0.1:0 --cert none.pem --key none.pem", "certificate"},
+        {serve + "127.0.0.1:0 --site nowhere", "nowhere"},
+        {serve + "127.0.0.1:0 --frobnicate", "--frobnicate"},
+        {MORQI_BIN "/morqi-server add-code --data-dir . --code A --gift 1 --tickets 1", "one of"},
+    };
+    for (const auto& [command, reason] : cases) {
+        QProcess process;
+        process.setWorkingDirectory(folder.path().c_str());
+        process.start("env", QProcess::splitCommand(command));
+        ASSERT_TRUE(process.waitForFinished()) << reason;
+        EXPECT_EQ(process.exitCode(), 1) << reason;
+        const std::string complaint = process.readAllStandardError().toStdString();
+        EXPECT_THAT(complaint, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+    }
+}
+
+} // namespace
+} // namespace morqi
