@@ -8,6 +8,7 @@ Node {
     y: 500
     width: 1080
     height: 780
+    opacity: 0.88
 
     Node { objectName: "movePosition_left"; localX: -540; localY: 0 }
     Node { objectName: "movePosition_right"; localX: 540; localY: 0 }
