@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <future>
 
 namespace morqi {
 namespace {
@@ -16,18 +17,28 @@ using namespace messages;
 constexpr int kLockers = 10'000;
 constexpr std::size_t kRecordBytes = 5000; ///< about ten generations
 
-/// Fills the lockers and gives each its tickets, and writes their keys to a file.
-void fill(const TestServer& server, const std::filesystem::path& keyFile) {
-    server.addCode("BENCH", TestServer::Prize::Tickets, 100);
-    std::ofstream keys(keyFile);
-    for (int locker = 0; locker < kLockers; ++locker) {
+/// Makes lockers that each hold a record and tickets. Returns their keys, one a line.
+std::string makeLockers(const TestServer& server, int count) {
+    std::string keys;
+    for (int made = 0; made < count; ++made) {
         const std::string key = server.createLocker("Ada");
         server.call<UpdateLockers>(
             path::uploadLocker,
             {.researcher_id = key, .name = "Ada", .transfer_json = std::string(kRecordBytes, 'x')});
         server.redeem(key, "BENCH");
-        keys << key << '\n';
+        keys += key + '\n';
     }
+    return keys;
+}
+
+void fill(const TestServer& server, const std::filesystem::path& keyFile) {
+    server.addCode("BENCH", TestServer::Prize::Tickets, 100);
+    std::array<std::future<std::string>, 16> shares;
+    for (auto& share : shares)
+        share = std::async(std::launch::async, makeLockers, std::cref(server), kLockers / shares.size());
+    std::ofstream file(keyFile);
+    for (auto& share : shares)
+        file << share.get();
 }
 
 void service(benchmark::State& state) {

@@ -1,12 +1,10 @@
 #pragma once
 // The locker room: all that the service keeps, in one SQLite file.
 
+#include "server/Ledger.h"
 #include "server/Lists.h"
 
-#include <SQLiteCpp/Database.h>
-
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -57,19 +55,14 @@ public:
     bool addCode(const std::string& code, Prize prize);
     struct Redemption {
         enum class Outcome { Redeemed, AlreadyRedeemed, NoSuchCode, NoSuchLocker };
-        Outcome outcome;
+        Outcome outcome = Outcome::NoSuchLocker;
         Prize prize;
     };
     /// Each locker can redeem each code once.
     Redemption redeem(const std::string& key, const std::string& code);
 
 private:
-    class Change;
-
-    bool award(const std::string& key, Prize prize);
-
-    std::mutex mutex;
-    SQLite::Database database;
+    Ledger ledger;
 };
 
 } // namespace morqi::server

@@ -85,7 +85,7 @@ void TestServer::operate(const std::vector<std::string>& arguments) const {
     QStringList words;
     for (const std::string& argument : arguments)
         words << QString::fromStdString(argument);
-    run(kProgram, words << "--data-dir" << (folder.path() / "data").c_str());
+    run(kProgram, words << "--data-dir" << dataFolder().c_str());
 }
 
 void TestServer::publish(const std::string& path, const std::string& contents) const {

@@ -26,6 +26,7 @@ public:
     const std::string& url() const { return address; }
     /// With TLS, the self-signed certificate that a client must trust, as PEM.
     std::filesystem::path certificate() const { return folder.path() / "certificate.pem"; }
+    std::filesystem::path dataFolder() const { return folder.path() / "data"; }
     /// Sets the two hosts and the credential pair.
     void pointAt(Settings& settings) const;
 

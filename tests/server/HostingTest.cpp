@@ -3,6 +3,7 @@
 #include "server/ServerTest.h"
 
 #include <QProcess>
+#include <SQLiteCpp/Database.h>
 
 #include <atomic>
 #include <thread>
@@ -40,6 +41,17 @@ TEST_F(Hosting, AKillLosesNoUploadThatWasAnswered) {
         EXPECT_GE(kept.mp, answered);
         EXPECT_TRUE(kept.transfer_json == recordOf(kept.mp)) << "half an upload was kept";
     }
+}
+
+TEST_F(Hosting, AnUploadThatTheDatabaseFailsHalfWayIsUndoneAndLoggedWithoutItsKey) {
+    SQLite::Database database((server.dataFolder() / "lockers.db").string(), SQLite::OPEN_READWRITE, 10'000);
+    database.exec("CREATE TRIGGER full BEFORE INSERT ON records BEGIN SELECT raise(ABORT, 'disk full'); END");
+    EXPECT_EQ(server.post(path::uploadLocker + ("?id=" + key), toJson(anUpload())).status, 500);
+    EXPECT_EQ(receive(key).mp, 0);
+    EXPECT_EQ(server.log(), "morqi-server: " + std::string(path::uploadLocker) + ": disk full\n");
+
+    database.exec("DROP TRIGGER full");
+    EXPECT_EQ(upload(anUpload()).error_code, "0");
 }
 
 TEST_F(Hosting, APublishedFileStandsInAtOnce) {
