@@ -8,7 +8,7 @@ Item {
     width: 800
     height: 56
 
-    Text {
+    LazyText {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.tealDeep

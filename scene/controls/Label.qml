@@ -2,7 +2,7 @@ import QtQuick
 import MorQi
 
 // One line of plain text that shrinks to fit its box. Give it a width and a height.
-Text {
+LazyText {
     property int size: Theme.labelSize
 
     color: Theme.ink
@@ -10,8 +10,7 @@ Text {
     // The Japanese font has no bold of its own, and a made-up one clogs small letters.
     font.bold: Words.language !== 0 || size >= Theme.labelSize
     font.pixelSize: size
-    // Fitting lays the text out many times over, so hidden pages put it off until they are shown.
-    fontSizeMode: visible ? Text.Fit : Text.FixedSize
+    fontSizeMode: Text.Fit
     minimumPixelSize: Theme.smallestSize
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter

@@ -34,7 +34,7 @@ Item {
             contentHeight: readout.height
             clip: true
 
-            Text {
+            LazyText {
                 id: readout
                 objectName: "debagText"
                 width: 1040

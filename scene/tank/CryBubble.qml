@@ -10,7 +10,7 @@ Picture {
     width: 440
     height: 352
 
-    Text {
+    LazyText {
         id: caption
 
         // The key of the text.

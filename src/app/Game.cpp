@@ -3,15 +3,22 @@
 #include "app/wiring/Wiring.h"
 
 namespace morqi {
+namespace {
+
+constexpr const char* kScene = "qrc:/MorQi/Main.qml";
+
+} // namespace
 
 Game::Game(const Platform& platform)
     : backgroundObserver(platform.device),
       deepLinks(platform.device, platform.store), services{platform, tables, texts, backgroundObserver},
       stage(texts, platform.device.language(), tables.fonts.fontlist[platform.device.language()]),
-      engine(platform.store, [this](Engine&) { return buildScene(); }) {}
+      engine(platform.store, [this](Engine&) { return buildScene(); }) {
+    stage.prepare(QUrl(kScene));
+}
 
 std::unique_ptr<Scene> Game::buildScene() {
-    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl("qrc:/MorQi/Main.qml")));
+    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl(kScene)));
     addComponents(*scene);
     wireControls({*scene, services});
     return scene;

@@ -2,6 +2,7 @@
 
 #include "engine/view/Beat.h"
 #include "engine/view/Drawings.h"
+#include "engine/view/LazyText.h"
 #include "engine/view/Picture.h"
 #include "engine/view/Rig.h"
 #include "engine/view/Words.h"
@@ -9,6 +10,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QQmlComponent>
 #include <QVariantAnimation>
 
@@ -22,6 +24,8 @@ constexpr QColor kLetterbox{0x19, 0x1d, 0x3d};
 bool registerTypes() {
     qmlRegisterType<Node>(kModule, 1, 0, "Node");
     qmlRegisterType<Picture>(kModule, 1, 0, "Picture");
+    qmlRegisterType<LazyText>(kModule, 1, 0, "LazyText");
+    qmlRegisterRevision<QQuickText, 6>(kModule, 1, 0); // lets it inherit the padding
     qmlRegisterType<Wave>(kModule, 1, 0, "Wave");
     qmlRegisterType<Beat>(kModule, 1, 0, "Beat");
     qmlRegisterType<Rig>(kModule, 1, 0, "Rig");
@@ -112,6 +116,13 @@ void Stage::fitCanvas() {
     canvas().setScale(fitted.width() / canvas().width());
     canvas().setPosition(QPointF(margins.width(), margins.height()));
     canvas().setClip(!margins.isNull());
+}
+
+void Stage::prepare(const QUrl& file) {
+    new QQmlComponent(&engine, file, QQmlComponent::Asynchronous, &engine);
+    // Meanwhile, two slow things that the first frame needs anyway.
+    view.create();
+    QFontMetrics(QFont(engine.findChild<Words*>()->property("font").toString())).height();
 }
 
 std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {

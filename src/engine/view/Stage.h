@@ -25,6 +25,8 @@ public:
     /// Scaled to fit the window, and centred in it.
     QQuickItem& canvas() { return *view.contentItem()->childItems().front(); }
 
+    /// Starts loading a QML file on another thread, so that building it waits less.
+    void prepare(const QUrl& file);
     /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load.
     std::unique_ptr<QQuickItem> build(const QUrl& file);
 
