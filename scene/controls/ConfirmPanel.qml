@@ -7,6 +7,7 @@ PaperPanel {
 
     property alias picture: drawing.name
     property alias text: words.text
+    property alias textName: words.objectName
     property alias confirmName: confirm.objectName
     property alias confirmText: confirm.text
     property alias confirmIcon: confirm.icon

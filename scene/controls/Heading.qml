@@ -4,6 +4,7 @@ import MorQi
 // A small heading inside a page, followed by a wavy rule.
 Item {
     property alias text: label.text
+    property alias textName: label.objectName
 
     width: 800
     height: 56

@@ -17,7 +17,10 @@ Item {
     FoodCard {}
     CostumePanel { id: wardrobe }
     CostumeCard { offer: wardrobe.offer }
+    TicketPanel {}
+    NoticePanel { objectName: "panel17"; title: Words.of("ticket.title"); picture: "warning"; textName: "Ebi_ticket_error_txt" }
     SettingsPanel {}
+    LockerPanel {}
     ProfilePanel {}
     RecordPanels {}
     ToysPanel {}

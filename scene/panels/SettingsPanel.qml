@@ -1,7 +1,7 @@
 import QtQuick
 import MorQi
 
-// Volumes, the tank's theme, outside links and the way to the guide.
+// Volumes, the tank's theme, outside links, and the ways to the guide and the locker.
 PaperPanel {
     component VolumeRow: Item {
         property alias icon: picture.name
@@ -61,9 +61,9 @@ PaperPanel {
         }
     }
 
-    Heading { y: 640; text: Words.of("settings.links") }
+    Heading { y: 656; width: 470; text: Words.of("settings.links") }
     Grid {
-        y: 708
+        y: 738
         columns: 4
         columnSpacing: 12
         rowSpacing: 18
@@ -78,19 +78,20 @@ PaperPanel {
         LinkButton { objectName: "onXiaohongshuButton"; icon: "diary"; text: Words.of("link.xiaohongshu") }
     }
 
-    ActionButton { objectName: "howToButton"; y: 1076; width: 420; tone: ActionButton.Reward; icon: "guide"; text: Words.of("settings.howTo") }
+    ActionButton { objectName: "howToButton"; y: 1084; width: 412; tone: ActionButton.Reward; icon: "guide"; text: Words.of("settings.howTo") }
+    ActionButton { objectName: "lockerButton"; x: 428; y: 1084; width: 372; tone: ActionButton.Reward; icon: "locker"; text: Words.of("locker.title") }
     Tappable {
         objectName: "versionButton"
-        x: 436
-        y: 1080
+        x: 476
+        y: 618
         width: 200
 
         Label { objectName: "VersionText"; anchors.fill: parent; size: Theme.captionSize; color: Theme.inkSoft }
     }
     Tappable {
         objectName: "suicideTapTarget"
-        x: 650
-        y: 1076
+        x: 680
+        y: 618
 
         Picture { art: "ui/stamp"; anchors.fill: parent; opacity: 0.45 }
     }

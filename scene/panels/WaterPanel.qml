@@ -34,15 +34,15 @@ PaperPanel {
     Note { y: 676; icon: "shrimp"; text: Words.of("water.shrimpAbout") }
     ActionButton {
         objectName: "callShrimpButton"
-        x: 40
         y: 904
-        width: 720
+        width: 630
         tone: ActionButton.Reward
         icon: "shrimp"
         film: true
         text: Words.of("water.call")
     }
-    Cover { objectName: "EbiAdCover"; x: 40; y: 904; width: 720; height: 130 }
+    Cover { objectName: "EbiAdCover"; y: 904; width: 630; height: 130 }
+    RoundButton { objectName: "EbiTicketButton"; x: 644; y: 892; width: 156; icon: "ticket"; text: Words.of("ticket.button") }
     Label { y: 1062; width: 800; height: 110; visible: !atWork.visible; size: 34; color: Theme.inkSoft; text: Words.of("water.noShrimp") }
     // A shrimp is at work for as long as its time is told.
     Item {

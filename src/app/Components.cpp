@@ -23,7 +23,12 @@
 #include "game/event/eventScript.h"
 #include "game/notice/LocalNotificationManager.h"
 #include "game/notice/testNotice.h"
+#include "game/online/CheckInternet.h"
+#include "game/online/EbiTicket.h"
+#include "game/online/Gift.h"
 #include "game/online/Headquarters.h"
+#include "game/online/Locker.h"
+#include "game/online/LockerPanelController.h"
 #include "game/online/RewardAdController.h"
 #include "game/records/AchieveController.h"
 #include "game/records/AchieveJsonController.h"
@@ -99,6 +104,11 @@ void Game::addComponents(Scene& scene) {
     scene.add<TwitterShare>(services);
     scene.add<ShareSheet>(services);
     scene.add<CameraScreenShotCapturer>(services);
+    scene.add<Locker>(services);
+    scene.add<LockerPanelController>(services);
+    scene.add<Gift>(services);
+    scene.add<EbiTicket>(services);
+    scene.add<CheckInternet>(services);
     scene.add<generationSave>(services);
 
     // The screen

@@ -40,5 +40,6 @@ void wireHospitality(const Wiring& wiring);
 // Records and online
 void wireRecordBook(const Wiring& wiring);
 void wireBadges(const Wiring& wiring);
+void wireLocker(const Wiring& wiring);
 
 } // namespace morqi

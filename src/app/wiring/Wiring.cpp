@@ -40,6 +40,7 @@ void wireControls(const Wiring& wiring) {
     // Records and online
     wireRecordBook(wiring);
     wireBadges(wiring);
+    wireLocker(wiring);
 }
 
 } // namespace morqi

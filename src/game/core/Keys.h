@@ -191,6 +191,8 @@ inline constexpr FloatKey subVolumeSlider{"subVolumeSlider", 10};  // effects
 // The locker and what it carries
 inline constexpr TextKey transferCode{"transferCode"}; // the locker key
 inline constexpr TextKey researcherName{"researcherName"};
+inline constexpr IntKey updateLocker_limit{"updateLocker_limit", 3}; // uploads left today
+inline constexpr TextKey LastUpdateLocker_at{"LastUpdateLocker_at"};
 inline constexpr IntKey wabi{"wabi"}; // while it is 0 the first ornament is granted, as an apology
 inline constexpr TextKey availableGiftList{"availableGiftList", "0,0,0"};     // 1 for each gift costume owned
 inline constexpr TextKey availableOkimonoList{"availableOkimonoList", "0,0"}; // 1 for each ornament owned

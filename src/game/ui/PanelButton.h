@@ -20,6 +20,7 @@ enum class Panel {
     Toys = 6,
     Hospitality = 7,
     Babysitter = 8,
+    Ticket = 16,
     TicketError = 17,
     Eels = 23,
     EelsUnavailable = 24,

@@ -1,0 +1,165 @@
+// Receiving a locker. Nothing of this device changes until all of the locker is here and found sound.
+
+#include "game/online/Locker.h"
+
+#include "game/core/DebugScript.h"
+#include "game/core/GameManager.h"
+#include "game/online/LockerPanelController.h"
+#include "game/records/AchieveController.h"
+#include "game/records/generationSave.h"
+
+namespace morqi {
+namespace {
+
+constexpr Seconds kReceiveWait = 3s;
+constexpr Seconds kPause = 500ms;
+
+/// A text of a few megabytes can be shaped so that parsing it takes minutes or gigabytes. A record book is
+/// a list of small, flat records, and this looks for no more than that.
+bool isShapedLikeABook(std::string_view json) {
+    constexpr int kDeepest = 8;
+    constexpr int kMostRecords = 20'000;
+    constexpr int kMostMembers = 64;
+
+    std::vector<int> members{0}; ///< of each list or object that is open
+    int opened = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char letter = json[i];
+        if (letter == '"')
+            inText = !inText;
+        else if (inText)
+            i += letter == '\\' ? 1 : 0;
+        else if (letter == '{' || letter == '[')
+            members.push_back(0), ++opened;
+        else if (letter == '}' || letter == ']')
+            members.pop_back();
+        else if (letter == ':')
+            ++members.back();
+        if (members.empty() || std::ssize(members) > kDeepest || opened > kMostRecords || members.back() > kMostMembers)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<GenerationData>> generationsIn(std::string_view json) {
+    try {
+        if (isShapedLikeABook(json))
+            return parseGenerations(json);
+    } catch (const std::exception&) {
+        // The caller tells the player.
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Locker::GetLocker() {
+    if (const std::string lockerKey = transferCodeInputField_getLocker.text(); !lockerKey.empty())
+        start(GetLockerCoroutine(lockerKey));
+}
+
+Routine Locker::GetLockerCoroutine(std::string lockerKey) {
+    co_await GetLocker_Communicate(lockerKey);
+    auto generations = isFinish_getLocker ? generationsIn(temporaryStorage.contents.transfer_json) : std::nullopt;
+    if (!generations) {
+        DebugScript::DebugLog("ロッカー受け取り失敗");
+        failReceive();
+        co_return;
+    }
+    temporaryStorage.generations = std::move(*generations);
+    _LockerPanelController->CloseInfoPanel();
+    setLocker_information();
+    co_await nextFrame();
+    _LockerPanelController->ShowPanel(LockerPage::ConfirmReceive);
+}
+
+Routine Locker::GetLocker_Communicate(std::string lockerKey) {
+    isFinish_getLocker = false;
+    temporaryStorage = {.transferCode = lockerKey};
+    _LockerPanelController->ShowInfoPanel(LockerInfo::Connecting);
+
+    apiReceivingLockers.request.researcher_id = lockerKey;
+    apiReceivingLockers.call(messages::path::receiveLocker, [this, lockerKey](const auto& reply) {
+        // A late reply must not change the locker that the player is being asked about.
+        if (reply.researcherName.empty() || isFinish_getLocker || lockerKey != temporaryStorage.transferCode)
+            return;
+        temporaryStorage.contents = reply;
+        isFinish_getLocker = true;
+    });
+    co_await scaledTime(kReceiveWait);
+}
+
+void Locker::setLocker_information() {
+    // Laying out a name of megabytes would stall the frame.
+    constexpr std::size_t kMostBytesShown = 120;
+    ContentsConfirmationText_1.setText(text("locker.nameLabel") + temporaryStorage.contents.researcherName.substr(0, kMostBytesShown));
+    ContentsConfirmationText_2.setText(text("locker.countLabel") + std::to_string(temporaryStorage.generations.size()));
+}
+
+void Locker::GenerationReflection() {
+    start(WaitGenerationReflectionCoroutine());
+}
+
+Routine Locker::WaitGenerationReflectionCoroutine() {
+    isUpdateGeneration = false;
+    _LockerPanelController->ShowInfoPanel(LockerInfo::Connecting);
+    co_await _AchieveController->GetAchievementJSON_DB(temporaryStorage.transferCode);
+    if (_AchieveController->isFinish_getJSON)
+        co_await GenerationReflectionCoroutine();
+
+    if (isUpdateGeneration)
+        _LockerPanelController->ShowPanel(LockerPage::Received);
+    else
+        failReceive();
+}
+
+Routine Locker::GenerationReflectionCoroutine() {
+    co_await scaledTime(kPause);
+    if (!replaceRecordBook())
+        co_return;
+    _AchieveController->applyDownloadedBadges();
+    adoptAccount();
+    isUpdateGeneration = true;
+    co_await scaledTime(kPause);
+}
+
+bool Locker::replaceRecordBook() {
+    auto before = std::exchange(_generationSave->records, temporaryStorage.generations);
+    _generationSave->saveJson();
+    if (!_generationSave->completeSaveJson)
+        _generationSave->records = std::move(before);
+    return _generationSave->completeSaveJson;
+}
+
+void Locker::adoptAccount() {
+    const auto& contents = temporaryStorage.contents;
+    stamp(key::Last_at);
+    store.set(key::generation, static_cast<int>(temporaryStorage.generations.size()));
+    store.set(key::researcherName, contents.researcherName);
+    store.set(key::transferCode, temporaryStorage.transferCode);
+    store.set(key::wabi, contents.is_wabi);
+    store.set(key::availableOkimonoList, contents.get_okimono_list);
+    store.save(key::availableGiftList, contents.get_gift_list);
+
+    if (contents.mp >= store.get(key::MorqiPoint)) {
+        store.save(key::MorqiPoint, contents.mp);
+        _GameManager->MorqiPoint = contents.mp;
+        _GameManager->showPoints();
+    }
+}
+
+void Locker::failReceive() {
+    Reset_transferCodeInputField_getLocker();
+    _LockerPanelController->showError(LockerError::Failed);
+}
+
+void Locker::GenerationReflectionFinish() {
+    start(_GameManager->ReloadScene());
+}
+
+void Locker::Reset_transferCodeInputField_getLocker() {
+    transferCodeInputField_getLocker.setText("");
+}
+
+} // namespace morqi
