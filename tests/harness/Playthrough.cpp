@@ -236,6 +236,15 @@ void Playthrough::type(std::string_view text) {
     frames(1);
 }
 
+void Playthrough::typeInto(std::string_view field, std::string_view text) {
+    takeKeyboard();
+    const InputField input(object(field));
+    QTest::mouseClick(&stage().window(), Qt::LeftButton, {}, pointOn(input.item()));
+    if (!input.item().isAncestorOf(stage().window().activeFocusItem()))
+        throw std::runtime_error("cannot type into " + std::string(field) + ": it is hidden or covered");
+    type(text);
+}
+
 void Playthrough::pressEnter() {
     takeKeyboard();
     QTest::keyClick(&stage().window(), Qt::Key_Return);

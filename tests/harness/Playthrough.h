@@ -65,6 +65,8 @@ public:
     void drag(std::string_view slider, double share);
     /// Replaces the text of the field that has the keyboard.
     void type(std::string_view text);
+    /// Clicks into a field and types there.
+    void typeInto(std::string_view field, std::string_view text);
     void pressEnter();
     void pressEscape();
 

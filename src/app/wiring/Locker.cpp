@@ -32,7 +32,9 @@ void wireHomePage(const Wiring& wiring) {
     wiring.onTap("confirmMysteryCode", &Panels::CloseInfoPanel);
 
     for (int id = 0; id < static_cast<int>(LockerInfo::Count); ++id)
-        wiring.onTap("lockerInfo" + std::to_string(id) + "Back", LockerInfo{id} == LockerInfo::Created ? &Panels::resetHomePanel : &Panels::CloseInfoPanel);
+        wiring.onTap("lockerInfo" + std::to_string(id) + "Back", LockerInfo{id} == LockerInfo::Created
+                                                                     ? &Panels::resetHomePanel
+                                                                     : &Panels::CloseInfoPanel);
 }
 
 void wireReceiving(const Wiring& wiring) {
@@ -58,7 +60,8 @@ void wireLocker(const Wiring& wiring) {
 
     const DebugSection debug = wiring.debugSection("Online");
     debug.add("Probe the internet", &CheckInternet::Check);
-    debug.add("Uncover gift", [&gift = wiring.get<Gift>(), debug] { gift.openGiftEquipment(debug.number()); });
+    debug.add("Uncover gift",
+              [&gift = wiring.get<Gift>(), debug] { gift.openGiftEquipment(debug.number()); });
     debug.add("Cover unowned gifts", &Gift::checkAvailableGift);
 }
 

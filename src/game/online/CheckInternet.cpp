@@ -26,7 +26,8 @@ std::string_view nameOf(HttpReply::Result result) {
 
 } // namespace
 
-Routine InternetAccessChecker::Check(const Platform& platform, std::function<void(bool)> callback, std::chrono::seconds timeOut) {
+Routine InternetAccessChecker::Check(const Platform& platform, std::function<void(bool)> callback,
+                                     std::chrono::seconds timeOut) {
     if (!platform.http.reachable()) {
         console::info("インターネット接続確認失敗、回線に繋がっていません");
         callback(false);
@@ -40,7 +41,8 @@ Routine InternetAccessChecker::Check(const Platform& platform, std::function<voi
             callback(true);
             co_return;
         }
-        console::info(filled("インターネット接続確認失敗 {0} : result {1} : error {2}", {address, nameOf(reply.result), reply.error}));
+        console::info(filled("インターネット接続確認失敗 {0} : result {1} : error {2}",
+                             {address, nameOf(reply.result), reply.error}));
     }
     callback(false);
 }

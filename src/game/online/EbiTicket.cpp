@@ -65,15 +65,17 @@ Routine EbiTicket::use_ticket() {
     isFinish_use_ticket = false;
     Ebi_ticket_remaining_count = 0;
     apiConfirmTicketPossessions.request.researcher_id = store.get(key::transferCode);
-    apiConfirmTicketPossessions.call(messages::path::useTicket, [this, judgedBefore = usesJudged](const auto& reply) {
-        if (usesJudged == judgedBefore) {
-            EbiTicket_ResultCode = reply.result_code;
-            isFinish_use_ticket = true;
-        } else if (TicketCode{reply.result_code} == TicketCode::Ok) {
-            // The player was told that no answer came, but the ticket is spent.
-            bringGoldShrimp();
-        }
-    });
+    apiConfirmTicketPossessions.call(messages::path::useTicket,
+                                     [this, judgedBefore = usesJudged](const auto& reply) {
+                                         if (usesJudged == judgedBefore) {
+                                             EbiTicket_ResultCode = reply.result_code;
+                                             isFinish_use_ticket = true;
+                                         } else if (TicketCode{reply.result_code} == TicketCode::Ok) {
+                                             // The player was told that no answer came, but the ticket is
+                                             // spent.
+                                             bringGoldShrimp();
+                                         }
+                                     });
     co_await scaledTime(kTicketWait);
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/core/Numbers.h"
 #include "game/online/LockerPanelController.h"
-#include "game/online/Okimono.h"
 
 #include <sstream>
 
@@ -35,7 +34,8 @@ Routine Gift::CheckPresentCoroutine(std::string lockerKey) {
     _LockerPanelController->CloseInfoPanel();
     const bool newGifts = takeGifts();
     const bool newOrnaments = takeOrnaments();
-    _LockerPanelController->ShowInfoPanel(newGifts || newOrnaments ? LockerInfo::ParcelArrived : LockerInfo::NoParcel);
+    _LockerPanelController->ShowInfoPanel(newGifts || newOrnaments ? LockerInfo::ParcelArrived
+                                                                   : LockerInfo::NoParcel);
 }
 
 Routine Gift::CheckPresent_Communicate(std::string lockerKey) {
@@ -65,7 +65,6 @@ bool Gift::takeOrnaments() {
     if (!received.empty() && received == store.get(key::availableOkimonoList))
         return false;
     store.save(key::availableOkimonoList, received.empty() ? key::availableOkimonoList.fallback : received);
-    start(_okimono->setInitialOkimonoCroutine(true));
     return !received.empty();
 }
 

@@ -7,7 +7,6 @@
 namespace morqi {
 
 class LockerPanelController;
-class Okimono;
 
 class Gift : public GameComponent {
 public:
@@ -29,14 +28,14 @@ private:
     bool takeGifts();
     bool takeOrnaments();
 
-    std::vector<SceneObject> GiftEquipment_ButtonCoverObjList = scene.list<SceneObject>("giftCover", kGiftCostumes);
+    std::vector<SceneObject> GiftEquipment_ButtonCoverObjList =
+        scene.list<SceneObject>("giftCover", kGiftCostumes);
     bool isFinish_CheckPresent = false;
     std::string temporaryStorage_getGiftList;
     std::string temporaryStorage_getOkimonoList;
     LockerApi::ReceivingLockers apiReceivingLockers{scene, services};
 
     Peer<LockerPanelController> _LockerPanelController{scene};
-    Peer<Okimono> _okimono{scene};
 };
 
 } // namespace morqi

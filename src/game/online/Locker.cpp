@@ -35,7 +35,8 @@ std::string urlEncoded(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string encoded;
     for (const unsigned char byte : text) {
-        const bool isUnreserved = (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != text.npos;
+        const bool isUnreserved =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != text.npos;
         if (isUnreserved)
             encoded += static_cast<char>(byte);
         else
@@ -96,7 +97,8 @@ Routine Locker::CreateLockerCoroutine(std::string name) {
     if (isFinish_createLocker && CreateLocker_ErrorCode == kAccepted)
         co_await CreateLockerCoroutine2(name);
     else
-        _LockerPanelController->showError(CreateLocker_ErrorCode == kRefused ? LockerError::Refused : LockerError::Failed);
+        _LockerPanelController->showError(CreateLocker_ErrorCode == kRefused ? LockerError::Refused
+                                                                             : LockerError::Failed);
 }
 
 Routine Locker::CreateLocker_Communicate(std::string name) {
@@ -181,7 +183,8 @@ Routine Locker::UpdateLocker_Communicate(std::string name) {
 bool Locker::uploadSucceeded() {
     if (isFinish_updeteLocker && UpdateLocker_ErrorCode <= kAccepted && !UpdateLocker_researcherID.empty())
         return true;
-    _LockerPanelController->showError(UpdateLocker_ErrorCode == kRefused ? LockerError::Refused : LockerError::Failed);
+    _LockerPanelController->showError(UpdateLocker_ErrorCode == kRefused ? LockerError::Refused
+                                                                         : LockerError::Failed);
     return false;
 }
 
@@ -202,7 +205,8 @@ void Locker::openHowToLoker() {
 
 void Locker::GetGift() {
     if (const std::string lockerKey = store.get(key::transferCode); !lockerKey.empty())
-        OpenURLHandler::Open(services.device, services.settings.serviceHost + "/kagirocode/?id=" + urlEncoded(lockerKey));
+        OpenURLHandler::Open(services.device,
+                             services.settings.serviceHost + "/kagirocode/?id=" + urlEncoded(lockerKey));
 }
 
 void Locker::CheckPresent() {

@@ -58,7 +58,7 @@ private:
     Routine CreateLocker_Communicate(std::string name);
     Routine UpdateLockerCoroutine(std::string name);
     Routine UpdateLocker_Communicate(std::string name);
-    /// The same for the upload.
+    /// Shows the error if it did not.
     bool uploadSucceeded();
     void countUpload(int uploadsLeft);
 

@@ -32,7 +32,8 @@ constexpr std::array<Caption, 17> kCaptions{{
 
 } // namespace
 
-LockerPanelController::LockerPanelController(Scene& scene, const Services& services) : GameComponent(scene, services) {
+LockerPanelController::LockerPanelController(Scene& scene, const Services& services)
+    : GameComponent(scene, services) {
     using enum LockerPage;
     for (const LockerPage id : {Home, EnterKey, ConfirmReceive, Received})
         panelList.try_emplace(id, scene, "lockerPage" + std::to_string(static_cast<int>(id)));
@@ -62,7 +63,8 @@ void LockerPanelController::CloseInfoPanel() {
 }
 
 void LockerPanelController::SetErrorText(LockerError id) {
-    _locker->updateLockerErrorText.setText(tables.lockerErrors.ErrorTextList[language()].at(static_cast<std::size_t>(id)));
+    _locker->updateLockerErrorText.setText(
+        tables.lockerErrors.ErrorTextList[language()].at(static_cast<std::size_t>(id)));
 }
 
 void LockerPanelController::showError(LockerError id) {

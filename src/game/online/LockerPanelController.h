@@ -48,7 +48,8 @@ public:
 
 private:
     std::map<LockerPage, SceneObject> panelList;
-    std::vector<SceneObject> infoPanelList = scene.list<SceneObject>("lockerInfo", static_cast<int>(LockerInfo::Count));
+    std::vector<SceneObject> infoPanelList =
+        scene.list<SceneObject>("lockerInfo", static_cast<int>(LockerInfo::Count));
 
     Peer<Locker> _locker{scene};
 };

@@ -36,7 +36,8 @@ bool isShapedLikeABook(std::string_view json) {
             members.pop_back();
         else if (letter == ':')
             ++members.back();
-        if (members.empty() || std::ssize(members) > kDeepest || opened > kMostRecords || members.back() > kMostMembers)
+        if (members.empty() || std::ssize(members) > kDeepest || opened > kMostRecords ||
+            members.back() > kMostMembers)
             return false;
     }
     return true;
@@ -61,7 +62,8 @@ void Locker::GetLocker() {
 
 Routine Locker::GetLockerCoroutine(std::string lockerKey) {
     co_await GetLocker_Communicate(lockerKey);
-    auto generations = isFinish_getLocker ? generationsIn(temporaryStorage.contents.transfer_json) : std::nullopt;
+    auto generations =
+        isFinish_getLocker ? generationsIn(temporaryStorage.contents.transfer_json) : std::nullopt;
     if (!generations) {
         DebugScript::DebugLog("ロッカー受け取り失敗");
         failReceive();
@@ -93,8 +95,10 @@ Routine Locker::GetLocker_Communicate(std::string lockerKey) {
 void Locker::setLocker_information() {
     // Laying out a name of megabytes would stall the frame.
     constexpr std::size_t kMostBytesShown = 120;
-    ContentsConfirmationText_1.setText(text("locker.nameLabel") + temporaryStorage.contents.researcherName.substr(0, kMostBytesShown));
-    ContentsConfirmationText_2.setText(text("locker.countLabel") + std::to_string(temporaryStorage.generations.size()));
+    ContentsConfirmationText_1.setText(text("locker.nameLabel") +
+                                       temporaryStorage.contents.researcherName.substr(0, kMostBytesShown));
+    ContentsConfirmationText_2.setText(text("locker.countLabel") +
+                                       std::to_string(temporaryStorage.generations.size()));
 }
 
 void Locker::GenerationReflection() {
