@@ -16,6 +16,7 @@
 #include "game/event/Moon.h"
 #include "game/event/eventScript.h"
 #include "game/notice/LocalNotificationManager.h"
+#include "game/online/CheckInternet.h"
 #include "game/records/AchieveController.h"
 #include "game/records/generationSave.h"
 #include "game/tank/AquariumController.h"
@@ -33,6 +34,7 @@ void StartMethod::onSceneLoad() {
     guard("[Awake] バッジ処理エラー: ", [&] { HandleBadgeMigration(); });
     guard("[Awake] バージョン表示エラー: ", [&] { ShowVersionText(); });
     guard("[Awake] 成長リスト設定エラー: ", [&] { _Growth->SetGrowthList(); });
+    guard("[Awake] ネット接続確認エラー: ", [] { CheckInternet::GetInternet(); });
 }
 
 void StartMethod::HandleInitialStartup() {
