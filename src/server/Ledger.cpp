@@ -1,7 +1,5 @@
 #include "server/Ledger.h"
 
-#include <SQLiteCpp/Transaction.h>
-
 #include <utility>
 
 namespace morqi::server {
@@ -17,9 +15,10 @@ SQLite::Database open(const std::filesystem::path& file) {
 
 } // namespace
 
-Ledger::Ledger(const std::filesystem::path& file, const char* schema) : database(open(file)) {
-    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    database.exec(schema);
+Ledger::Ledger(const std::filesystem::path& file, const char* schema)
+    : reader(open(file)), writer(open(file)) {
+    writer.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    writer.exec(schema);
     clerk = std::jthread([this](std::stop_token stop) {
         for (auto jobs = takeJobs(stop); !jobs.empty(); jobs = takeJobs(stop))
             commitTogether(jobs);
@@ -27,20 +26,20 @@ Ledger::Ledger(const std::filesystem::path& file, const char* schema) : database
 }
 
 std::future<void> Ledger::submit(std::function<void()> work) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(waitingMutex);
     arrived.notify_one();
     return waiting.emplace_back(std::move(work)).done.get_future();
 }
 
 std::vector<Ledger::Job> Ledger::takeJobs(std::stop_token stop) {
-    std::unique_lock lock(mutex);
+    std::unique_lock lock(waitingMutex);
     arrived.wait(lock, stop, [this] { return !waiting.empty(); });
     return std::exchange(waiting, {});
 }
 
 void Ledger::commitTogether(std::vector<Job>& jobs) {
     try {
-        SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Transaction transaction(writer, SQLite::TransactionBehavior::IMMEDIATE);
         for (const Job& job : jobs)
             job.work();
         transaction.commit();

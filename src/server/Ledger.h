@@ -2,6 +2,7 @@
 // A database that many threads work on, with one write to the disk for all who are waiting at a time.
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -22,8 +23,16 @@ public:
     template <class Work>
     auto transact(Work work) {
         std::invoke_result_t<Work, SQLite::Database&> result;
-        submit([&] { result = work(database); }).get();
+        submit([&] { result = work(writer); }).get();
         return result;
+    }
+
+    /// Runs `work(database)` on all that is on the disk, without waiting for what is being written.
+    template <class Work>
+    auto read(Work work) {
+        const std::scoped_lock lock(readerMutex);
+        const SQLite::Transaction snapshot(reader);
+        return work(reader);
     }
 
 private:
@@ -37,8 +46,11 @@ private:
     std::vector<Job> takeJobs(std::stop_token stop);
     void commitTogether(std::vector<Job>& jobs);
 
-    SQLite::Database database;
-    std::mutex mutex;
+    SQLite::Database reader;
+    std::mutex readerMutex;
+
+    SQLite::Database writer; ///< only the clerk uses it
+    std::mutex waitingMutex;
     std::condition_variable_any arrived;
     std::vector<Job> waiting;
     std::jthread clerk; ///< last, so that it stops before the rest goes

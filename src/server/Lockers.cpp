@@ -124,7 +124,7 @@ bool Lockers::put(const std::string& key, const Belongings& belongings) {
 }
 
 std::optional<Belongings> Lockers::look(const std::string& key, Record record) {
-    return ledger.transact([&](Database& database) {
+    return ledger.read([&](Database& database) {
         auto belongings = findBelongings(database, key);
         if (belongings && record == Record::Included)
             belongings->record = findRecord(database, key).value_or("");
@@ -141,7 +141,7 @@ bool Lockers::putBadges(const std::string& key, const EarnedBadges& badges) {
 }
 
 std::optional<EarnedBadges> Lockers::badges(const std::string& key) {
-    return ledger.transact([&](Database& database) {
+    return ledger.read([&](Database& database) {
         return findRow<EarnedBadges>(
             database, "SELECT badge_numbers, badge_times, badges_presented FROM lockers WHERE key = ?", key,
             [](SQLite::Statement& row) { return row.getColumns<EarnedBadges, 3>(); });
@@ -149,7 +149,7 @@ std::optional<EarnedBadges> Lockers::badges(const std::string& key) {
 }
 
 std::optional<int> Lockers::tickets(const std::string& key) {
-    return ledger.transact([&](Database& database) { return findTickets(database, key); });
+    return ledger.read([&](Database& database) { return findTickets(database, key); });
 }
 
 std::optional<int> Lockers::spendTicket(const std::string& key) {
