@@ -9,11 +9,19 @@ Item {
     // The index of the record on the left.
     required property int first
 
+    // How many of the photographs have developed. A portrait is dear to build, so a new line spreads its three
+    // over several frames, and one that flies past builds none.
+    property int developed: 0
+
     signal chosen(int record)
 
     width: 1200
     height: 600
 
+    Beat {
+        running: line.developed < 3
+        onTimeChanged: line.developed = Math.floor(time * 40)
+    }
     Picture { art: "records/line#twine"; anchors.fill: parent }
     Picture { objectName: "geneArrow" + line.first / 3; art: "records/line#arrow"; anchors.fill: parent; visible: line.first > 0 }
     Repeater {
@@ -33,7 +41,16 @@ Item {
             height: 416
             onTapped: line.chosen(record)
 
-            Portrait { objectName: "geneImage" + slot.record; art: slot.entry?.art ?? ""; x: 24; y: 31; width: 320; height: 236 }
+            Rectangle {
+                x: 24
+                y: 31
+                width: 320
+                height: 236
+                color: Theme.tealLight
+                visible: !!slot.entry
+
+                Portrait { objectName: "geneImage" + slot.record; art: slot.entry?.art ?? ""; anchors.fill: parent; visible: line.developed > slot.index }
+            }
             Picture { objectName: "geneNoData" + slot.record; art: "records/print#vacancy"; anchors.fill: parent; visible: !slot.entry }
             Picture { art: "records/print#mount"; anchors.fill: parent; visible: !!slot.entry }
             Label {

@@ -30,9 +30,11 @@ PaperPanel {
             height: parent.height / scale
             scale: parent.width / width
             transformOrigin: Item.TopLeft
-            // A portrait that is out of view would still be built, so only the lines in view exist, and none
-            // while the book is shut.
+            // A portrait that is out of view would still be built, so only the lines in or near view exist, and
+            // none while the book is shut.
             model: visible ? rows : 0
+            displayMarginBeginning: 300
+            displayMarginEnd: 300
             cacheBuffer: 0
             topMargin: 20
             boundsBehavior: Flickable.StopAtBounds

@@ -71,10 +71,18 @@ void Rig::setPose(const QVariantMap& pose) {
 
 void Rig::componentComplete() {
     Node::componentComplete();
-    // Queued, because a rig is complete before the repeaters inside it are.
-    if (!posed.isEmpty())
-        QMetaObject::invokeMethod(
-            this, [this] { strike(posed); }, Qt::QueuedConnection);
+    if (posed.isEmpty())
+        return;
+    // A rig is complete before the repeaters inside it are. So it poses a moment later, or just before it
+    // is drawn if that comes first.
+    poseIsDue = true;
+    QMetaObject::invokeMethod(this, &Rig::updatePolish, Qt::QueuedConnection);
+    polish();
+}
+
+void Rig::updatePolish() {
+    if (std::exchange(poseIsDue, false))
+        strike(posed);
 }
 
 void Rig::strike(const QVariantMap& pose) {

@@ -69,6 +69,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
 
 private:
     void collect(QObject& object);
@@ -76,6 +77,7 @@ private:
 
     QHash<QString, Param*> parameters;
     QVariantMap posed;
+    bool poseIsDue = false;
     QVariantMap beforePose; ///< the values that the pose replaced
 };
 

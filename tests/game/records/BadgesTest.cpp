@@ -58,10 +58,10 @@ TEST_F(Badges, AFirstStartGrantsTheFirstBadgeAndSubmittingPresentsIt) {
         expected += R"(,{"Flg":0,"GetAt":"","DirectionFlg":0})";
     EXPECT_EQ(files.read("badges.json"), expected + "]}");
 
+    clock.set("2026-06-10T15:04:05+09:00");
     startWithFile("");
     openList();
     EXPECT_FALSE(shown("achievementRewardObjList0"));
-    clock.set("2026-06-10T15:04:05+09:00");
     tap("submitResearchButton");
     EXPECT_FALSE(tryTap("submitResearchButton"));
     EXPECT_NEAR(waitUntil([&] { return shown("achievementPanel"); }).count(), 1.5, 0.05);
@@ -69,6 +69,7 @@ TEST_F(Badges, AFirstStartGrantsTheFirstBadgeAndSubmittingPresentsIt) {
     EXPECT_FALSE(shown("achievementRewardPanel"));
     EXPECT_EQ(inFile()[0], (AchieveData{1, "2026-06-10 15:04:06", 1}));
 
+    wait(1s);
     tap("achievementPanelBack");
     tap("achievementRewardObjList0");
     EXPECT_EQ(art("achievementDetailImage"), "badge/first-creature");

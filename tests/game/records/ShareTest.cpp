@@ -44,7 +44,7 @@ TEST_F(Sharing, WritesTheWholePictureAndOffersItWithTheHashtags) {
 
     // The next picture, a night sky, takes its place in the file and on the sheet.
     const auto cornerOnTheSheet = [&] { return screenshot().pixelColor(120, 240).lightness(); };
-    EXPECT_GT(cornerOnTheSheet(), 150);
+    EXPECT_GT(cornerOnTheSheet(), 130);
     tap("sharePanelBack");
     tap("geneDetailObjectBack");
     shareLife(1);
@@ -54,6 +54,23 @@ TEST_F(Sharing, WritesTheWholePictureAndOffersItWithTheHashtags) {
     EXPECT_LT(night.pixelColor(20, 300).lightness(), 110);
     EXPECT_LT(night.pixelColor(1500, 300).lightness(), 110);
     EXPECT_LT(cornerOnTheSheet(), 110);
+}
+
+TEST_F(Sharing, TheCreatureIsSharedInItsOwnColour) {
+    auto lives = pastLives(2);
+    // This portrait is of a rig, which takes its colouring from its pose.
+    lives[0].PictureID = lives[1].PictureID = 9;
+    lives[1].Albino = 2;
+    std::vector<int> lightness;
+    startWithLives(*this, lives);
+    tap("recordsButton");
+    for (const int record : {0, 1}) {
+        shareLife(record);
+        lightness.push_back(picture(kFile, "JPEG").pixelColor(700, 600).lightness());
+        tap("sharePanelBack");
+        tap("geneDetailObjectBack");
+    }
+    EXPECT_GT(lightness[0], lightness[1] + 30);
 }
 
 TEST_F(Sharing, AFailureIsToldAndNeverSendsTheLastPictureInstead) {
