@@ -1,5 +1,7 @@
 #include "engine/view/Picture.h"
 
+#include "engine/view/BlitNode.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSemaphore>
@@ -18,8 +20,6 @@ constexpr qreal kSmallestScale = 0.02;
 constexpr qreal kToleratedStretch = 1.04;
 /// Beyond this a picture looks blurred even while it moves.
 constexpr qreal kToleratedStretchInMotion = 1.5;
-
-constexpr int kMostPainters = 6;
 
 std::unordered_set<Picture*> rasterised;
 std::unordered_set<Picture*> waiting; ///< visible, and without a raster
@@ -114,8 +114,8 @@ void Picture::rasteriseWaiting(const QQuickWindow& window) {
         rasterised.insert(picture);
     }
 
-    static QThreadPool painters;
-    painters.setMaxThreadCount(std::min(kMostPainters, QThread::idealThreadCount()));
+    // Qt's own pool, because on any other each fill would be shared out among threads once more.
+    QThreadPool& painters = *QThreadPool::globalInstance();
     QSemaphore finished;
     std::vector<std::string> failures(byDrawing.size());
     auto failure = failures.begin();
@@ -164,13 +164,19 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
 
-    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     const Raster shown = isBent() ? bent() : raster;
+    const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* node = old ? static_cast<BlitNode*>(old) : new BlitNode(*window());
+        node->show(shown.image, area);
+        return node;
+    }
+    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setTexture(window()->createTextureFromImage(shown.image, QQuickWindow::TextureHasAlphaChannel));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(shown.image.rect());
-    node->setRect({QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale});
+    node->setRect(area);
     return node;
 }
 
