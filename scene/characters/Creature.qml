@@ -3,15 +3,25 @@ import MorQi
 
 // The player's creature. The rules move it, and show the one body that fits its age.
 Node {
+    // 1 an egg, 2 the baby, 3 the adult, and 0 while no body is seen.
+    readonly property int form: adult.visible ? 3 : baby.visible ? 2 : egg0.visible || egg1.visible || egg2.visible ? 1 : 0
+    property int lastFormSeen: 0
+
     objectName: "player"
     localX: 0
     localY: 0
+    onFormChanged: {
+        if (lastFormSeen > 0 && form > lastFormSeen)
+            burst.play(lastFormSeen === 1);
+        lastFormSeen = form || lastFormSeen;
+    }
 
-    Egg { objectName: "EggObjList0"; stage: 0; localX: 0; localY: 0; visible: false }
-    Egg { objectName: "EggObjList1"; stage: 1; localX: 0; localY: 0; visible: false }
-    Egg { objectName: "EggObjList2"; stage: 2; localX: 0; localY: 0; visible: false }
-    BabyRig { id: baby; objectName: "BabyObj"; localX: 0; localY: 0; visible: false }
-    AdultRig { id: adult; objectName: "AdultObj"; localX: 0; localY: 0; scaleX: 150; scaleY: 150; visible: false }
+    Egg { id: egg0; objectName: "EggObjList0"; stage: 0; localX: 0; localY: 0; visible: false }
+    Egg { id: egg1; objectName: "EggObjList1"; stage: 1; localX: 0; localY: 0; visible: false }
+    Egg { id: egg2; objectName: "EggObjList2"; stage: 2; localX: 0; localY: 0; visible: false }
+    BabyRig { id: baby; objectName: "BabyObj"; localX: 0; localY: 0; scale: burst.spring; visible: false }
+    AdultRig { id: adult; objectName: "AdultObj"; localX: 0; localY: 0; scaleX: 150; scaleY: 150; scale: burst.spring; visible: false }
+    GrowthBurst { id: burst; objectName: "growthBurst"; localX: 0; localY: 0 }
     Sparkle { objectName: "kirakira"; localX: 0; localY: 0; visible: false }
 
     MouseArea {

@@ -44,6 +44,21 @@ TEST_F(Growing, EachStageBeginsInItsMinute) {
     }
 }
 
+TEST_F(Growing, OnlyANewBodyComesWithABurst) {
+    start(baby());
+    EXPECT_FALSE(shown("growthBurst"));
+
+    start(egg().growth(29));
+    waitUntil([&] { return shown("BabyObj"); }, 62s);
+    wait(0.5s);
+    EXPECT_TRUE(shown("growthBurst"));
+    wait(2s);
+    object("player").hide();
+    object("player").show();
+    wait(0.5s);
+    EXPECT_FALSE(shown("growthBurst"));
+}
+
 TEST_F(Growing, TheHeaderShowsAStageThatWasReachedWhileAway) {
     start(egg().growth(25));
     leaveFor(10min);

@@ -35,8 +35,8 @@ void waterPages(Tour& tour) {
 void growingUp(Tour& tour) {
     for (const auto& [name, lastMinute] : {std::pair{"hatching", 29}, {"coming-of-age", 389}}) {
         tour.start(egg().growth(lastMinute));
-        tour.wait(58s);
-        tour.strip(name, 4, 1.5s);
+        tour.waitUntil([&] { return tour.shown("growthBurst"); }, 62s);
+        tour.strip(name, 6, 0.3s);
     }
     tour.start(adult());
     tour.strip("swimming", 6, 2.5s);
