@@ -12,6 +12,8 @@
 #include "game/ui/TabController.h"
 #include "game/visitor/ToyController.h"
 
+#include <cmath>
+
 namespace morqi {
 namespace {
 
@@ -36,6 +38,9 @@ constexpr Seconds kHopTime = 0.5s;
 /// Each leg of a sleeper ends one step lower, in units, until it starts again from the top.
 constexpr float kSleepStep = 0.2f;
 constexpr int kSleepSteps = 10;
+
+/// In units.
+constexpr float kReachOfABite = 0.2f;
 
 constexpr Seconds kSwimToBabysitter = 3.2s;
 constexpr Seconds kSwimToCentre = 2s;
@@ -118,7 +123,7 @@ Routine Mornaquid::sleepOnSand(Seconds legTime) {
         co_return;
     }
     co_await Moving(_hunger->ricePoint.position(), legTime, Gait::Straight);
-    isHeatSleeping = true;
+    isHeatSleeping = _GameManager->isSleep; // it may have been woken on its way down
     isLeft = !isLeft;
 }
 
@@ -153,8 +158,9 @@ void Mornaquid::sendCrabsToFood() {
 }
 
 Routine Mornaquid::waitForFood() {
-    if (_lotteryEnemy->isWaitingFood) {
-        // An enemy has carried it off since, so it has to swim back first.
+    const Vec2 toFood = _hunger->ricePoint.position() - player.position();
+    if (_lotteryEnemy->isWaitingFood || std::hypot(toFood.x, toFood.y) > kReachOfABite) {
+        // An enemy has carried it off or cut its way short, so it has to swim back first.
         isWaitingFood = false;
         _automaticSubdue->isWithdrawalEnemy = false;
         _tabController->adjustmentTab();

@@ -274,6 +274,22 @@ TEST_F(Feeding, AMealThatAnEnemyBrokeIntoIsFinishedAfterwards) {
     EXPECT_TRUE(tryTap("tab1"));
 }
 
+TEST_F(Feeding, ItSwimsBackToTheFoodFromWhereverAnEnemyLeftIt) {
+    const Save defended = hungryAdult().with(key::isJara, 1);
+    for (const Save& save : {hungryAdult(), defended}) {
+        start(save);
+        serve(*this, kFlakes);
+        waitUntil([&] { return object("player").position().y < -1; });
+        auto& enemies = component<LotteryEnemy>();
+        enemies.Void_AppearanceEnemyCoroutine(2);
+        wait(5s);
+        while (saved(key::isEnemy) > 0 && !enemies.isEnemyMove)
+            enemies.stopEnemy();
+        awaitBite(*this);
+        EXPECT_NEAR(object("player").position().y, object("ricePoint").position().y, 0.1);
+    }
+}
+
 TEST_F(Feeding, DeathClosesTheMenu) {
     start(hungryAdult());
     openFoodCard(*this, kKrill);

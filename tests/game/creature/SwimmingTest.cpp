@@ -73,6 +73,17 @@ TEST_F(Swimming, AnIllSleeperLiesOnTheSandUntilItWakes) {
     EXPECT_GT(place().y, bed.y + 1);
 }
 
+TEST_F(Swimming, AnIllSleeperThatWasWokenOnItsWayDownStillFindsTheSandNextTime) {
+    start(adult().with(key::isHeat, 1));
+    tap("sleepButton_off");
+    untilItTurns();
+    tap("sleepButton_on");
+    wait(6s);
+    tap("sleepButton_off");
+    wait(5s);
+    EXPECT_NEAR(place().y, object("ricePoint").position().y, 0.01);
+}
+
 TEST_F(Swimming, AnEggOnlyBobsAndAnAprilAdultHops) {
     const auto countRises = [this](int frameCount) {
         int rises = 0;
