@@ -98,7 +98,7 @@ void EbiManager::rouletteEbi(int kind) {
     hire(kind);
     EbiTextureID = kind;
     SetEbiTexture();
-    start(EbiMove());
+    arrival = start(EbiMove());
 }
 
 void EbiManager::hire(int kind) {
@@ -180,6 +180,8 @@ void EbiManager::blockWaterTab(bool blocked) {
 }
 
 Routine EbiManager::EbiGoHome() {
+    // One that is still waiting above the tank must not come down after all.
+    arrival.stop();
     _GameManager->AutoCleanText.setText("");
     _GameManager->AutoCleanTextCover.setText("");
     AutoCleanTime = 0;

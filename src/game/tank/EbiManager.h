@@ -70,6 +70,7 @@ private:
     SceneObject iseEbiPosition_after{scene, "iseEbiPosition_after"}; ///< where the lobster performs
     SceneObject IseEbiPosition{scene, "IseEbiPosition"};             ///< where he is hauled off to
     Tween ebiTweener;
+    RoutineHandle arrival;
 
     Peer<AudioManager> _AudioManager{scene};
     Peer<GameManager> _GameManager{scene};

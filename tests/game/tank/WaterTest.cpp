@@ -106,6 +106,16 @@ TEST_F(Shrimp, TheGoldOneReplacesAnotherAndGlittersUntilItIsSentHome) {
     EXPECT_FALSE(shown("sendShrimpHomeButton"));
 }
 
+TEST_F(Shrimp, OneThatIsSentHomeBeforeItArrivesNeverComesDown) {
+    start(adult());
+    letOneIn({50});
+    wait(2s);
+    tap("tab0");
+    tap("sendShrimpHomeButton");
+    wait(7s);
+    EXPECT_GT(object("ebiObject").position().y, 2);
+}
+
 TEST_F(Shrimp, TheLobsterPerformsAndHandsOver) {
     start(adult());
     letOneIn({36, 40});
