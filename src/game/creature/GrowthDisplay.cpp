@@ -39,8 +39,7 @@ void Growth::SetGrowthList() {
 }
 
 void Growth::GrowthPlayer(int growthRank) {
-    // The code may come from a damaged save.
-    start(GrowthPlayerCoroutine(stage::isValid(growthRank) ? growthRank : getGrowth()));
+    start(GrowthPlayerCoroutine(growthRank));
 }
 
 Routine Growth::GrowthPlayerCoroutine(int growthRank) {

@@ -94,10 +94,8 @@ void TabController::forABaby() {
 }
 
 void TabController::forAnAdult() {
-    const bool ateACrab =
-        std::ranges::any_of(key::isKani, [this](IntKey crab) { return store.get(crab) != 0; });
     showEverydayButtons(true);
-    _ToyController->ToyOffButton.setShown(!ateACrab && stage::isAdult(_Growth->GrowthRank));
+    _ToyController->refreshToyButton();
     showBabySitterButtons(false, false);
     block({});
     showBabyCostumeButtons(false, false);
