@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 #include "game/records/generationSave.h"
 #include "harness/GameTest.h"
+#include "harness/Kills.h"
 
 namespace morqi {
 namespace {
@@ -109,14 +110,15 @@ TEST_F(Life, TheRebirthRecordsItPlaysTheShowAndDrawsNewTraits) {
 }
 
 TEST_F(Life, ARebirthKilledAtAnyMomentLeavesOneRecordAndOneEgg) {
-    // Nothing is written in the middle of the show, so the frames around its two ends stand for all.
-    for (const int frame : {0, 1, 2, 3, 4, 5, 6, 120, 269, 270, 271, 299, 300, 301, 302, 303, 304, 305}) {
-        SCOPED_TRACE(frame);
-        start(readyForRebirth());
-        component<GameManager>().reincarnationData();
-        frames(frame);
-        restart();
-        if (frame == 0) {
+    start(readyForRebirth());
+    // Not by a tap, which would run the frame that follows the writing of the file.
+    component<GameManager>().reincarnationData();
+    const std::vector<Remains> kills = killAtEveryFrame(*this, 6 * 60);
+    ASSERT_TRUE(shown("EggObjList0")) << "the kills must reach into the next life";
+    for (std::size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(kill);
+        restartFrom(*this, kills[kill]);
+        if (kill == 0) {
             tap("ReincarnationButton");
             wait(6s);
         }

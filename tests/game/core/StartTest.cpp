@@ -87,12 +87,32 @@ TEST_F(Start, ADamagedSaveIsToldOfUntilThePlayerHasReadIt) {
 
 class WildSave : public GameTest {
 protected:
-    /// The names of all the keys of one type, straight from their declarations.
+    static std::vector<std::string> namesIn(const char* file, const std::string& declaration) {
+        std::ifstream stream(std::filesystem::path(MORQI_SOURCE_DIR) / file);
+        const std::string source(std::istreambuf_iterator<char>(stream), {});
+        const std::regex pattern(declaration);
+        return {std::sregex_token_iterator(source.begin(), source.end(), pattern, 1), {}};
+    }
+
+    /// The names of all the keys of one type, straight from their declarations and from the one table that
+    /// names keys.
     static std::vector<std::string> keyNames(const std::string& type) {
-        std::ifstream header(std::filesystem::path(MORQI_SOURCE_DIR) / "src/game/core/Keys.h");
-        const std::string source(std::istreambuf_iterator<char>(header), {});
-        const std::regex declaration(type + R"re(Key ?\w*\{"(\w+)")re");
-        return {std::sregex_token_iterator(source.begin(), source.end(), declaration, 1), {}};
+        std::vector<std::string> names = namesIn("src/game/core/Keys.h", type + R"re(Key ?\w*\{"(\w+)")re");
+        for (const std::string& name : namesIn("assets/data/ArtworkConfigData.json", R"re(Key": "(\w+)")re"))
+            if (type == (name.ends_with("_at") ? "Text" : "Int"))
+                names.push_back(name);
+        return names;
+    }
+
+    /// The flags under which the other keys matter: a costume is worn, a toy is placed, a timer runs.
+    static Save withEverythingInUse(Save save) {
+        for (const std::string& name : keyNames("Int"))
+            if (name.ends_with("_Timer") || (name.starts_with("is") && name.ends_with("Equipment")))
+                save = save.with(IntKey{name}, 1);
+        for (const IntKey flag : {key::isGiragira, key::isKuma, key::isNui, key::isSetMorukisu,
+                                  key::AutoClean, key::IsChinnanago, key::isWhiteDay})
+            save = save.with(flag, 1);
+        return save.with(key::AutoCleanTime, 600);
     }
 
     /// The creature is there to be looked after, if need be after starting over.
@@ -118,19 +138,29 @@ protected:
 TEST_F(WildSave, EveryNumberAtOnce) {
     const std::vector<std::string> names = keyNames("Int");
     ASSERT_GT(names.size(), 100u);
+    // White Day, in the year of the monthly pictures.
+    clock.set("2025-03-14T10:00:00+09:00");
     for (const int wild : kWildNumbers) {
         SCOPED_TRACE(wild);
         Save save = adult();
         for (const std::string& name : names)
             save = save.with(IntKey{name}, wild);
+        for (const FloatKey volume : {key::mainVolumeSlider, key::subVolumeSlider})
+            save = save.with(volume, static_cast<float>(wild));
         expectPlayable(save);
-        expectPlayable(save.growth(100).hunger(0).dirt(0));
-        expectPlayable(save.growth(3500).hunger(0).dirt(0).asleep());
+        const Save busy = withEverythingInUse(save.hunger(0).dirt(0));
+        expectPlayable(busy.growth(100));
+        expectPlayable(busy.growth(500));
+        expectPlayable(busy.growth(3500).asleep());
     }
-    Save unparsable = adult();
-    for (const std::string& name : names)
-        unparsable = unparsable.with(TextKey{name}, "many");
-    expectPlayable(unparsable);
+}
+
+TEST_F(WildSave, NoKeyCanBeParsed) {
+    Save save = adult();
+    for (const char* type : {"Int", "Float", "Text"})
+        for (const std::string& name : keyNames(type))
+            save = save.with(TextKey{name}, "-1,,many,99999999999,\xff");
+    expectPlayable(save);
 }
 
 TEST_F(WildSave, OneCounterAtATime) {
@@ -146,8 +176,8 @@ TEST_F(WildSave, OneCounterAtATime) {
 
 TEST_F(WildSave, EveryTimeAtOnce) {
     const std::vector<std::string> names = keyNames("Text");
-    const Save busy =
-        adult().with(key::isGiragira, 1).with(key::isKuma, 1).with(key::isNui, 1).with(key::isSetMorukisu, 1);
+    const Save busy = withEverythingInUse(adult());
+    clock.set("2025-03-10T10:00:00+09:00");
     for (const char* wild : {"yesterday", "-1", "0000-01-01T00:00:00+00:00", "9999-12-31T23:59:59-14:00"}) {
         SCOPED_TRACE(wild);
         Save save = busy;
