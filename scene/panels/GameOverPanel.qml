@@ -40,7 +40,7 @@ PaperPanel {
         text: Words.of("gameOver.startOver")
     }
     Cover { objectName: "RevivalAdCover"; anchors.fill: revive }
-    // These two hold both choices shut while one of them is being carried out.
+    // These two can shut both choices. Every death opens them again.
     Cover { objectName: "coverImageObj_1"; anchors.fill: revive }
     Cover { objectName: "coverImageObj_2"; anchors.fill: startOver }
 }

@@ -8,11 +8,8 @@
 namespace morqi {
 
 void wireSleep(const Wiring& wiring) {
-    wiring.onTap("sleepButton_off", [&game = wiring.get<GameManager>()] {
-        game.updateSleepingTime();
-        game.SetSleep(true);
-    });
-    wiring.onTap("sleepButton_on", &GameManager::SetSleep, false);
+    wiring.onTap("sleepButton_off", &GameManager::onSleepButton, true);
+    wiring.onTap("sleepButton_on", &GameManager::onSleepButton, false);
 }
 
 void wireGuide(const Wiring& wiring) {

@@ -81,6 +81,17 @@ void GameManager::addMP(int _mp) {
 
 // Sleep
 
+void GameManager::onSleepButton(bool sleep) {
+    // A tap can come before the first pass after a return, which would take a night for a day unfed.
+    if (timeSince(key::Last_at) > kLongestOrdinaryPass)
+        runPass();
+    if (!isAlive())
+        return;
+    if (sleep)
+        updateSleepingTime();
+    SetSleep(sleep);
+}
+
 void GameManager::SetSleep(bool sleep) {
     isSleep = sleep;
     sleepButton_on.setShown(sleep);

@@ -65,6 +65,8 @@ public:
     void dropCatchUp() { catchUp.stop(); }
 
     // Sleep.
+    /// The player puts the creature to sleep or wakes it.
+    void onSleepButton(bool sleep);
     void SetSleep(bool sleep);
     /// The sleep begins now, as far as oversleeping is concerned.
     void updateSleepingTime();
@@ -158,6 +160,9 @@ public:
     Text BabySitterTextCover{scene, "BabySitterTextCover"};
 
 private:
+    /// The stamp keeps whole seconds, so one pass of a running game sees up to two of them.
+    static constexpr Seconds kLongestOrdinaryPass = 3s;
+
     // Starting.
     void showWhiteDayPicture();
 

@@ -24,8 +24,6 @@ namespace {
 constexpr int kSecondsPerMinute = 60;
 constexpr int kLongestSleepMinutes = 780;
 constexpr int kCuringSleepMinutes = 180;
-/// The stamp keeps whole seconds, so one pass of a running game sees up to two of them.
-constexpr Seconds kLongestOrdinaryPass = 3s;
 
 int hungerLimit(int stageOfLife) {
     return hunger::HungerList.at(static_cast<std::size_t>(stageOfLife));
@@ -92,14 +90,15 @@ Routine GameManager::LeaveAsIs(Seconds leave) {
     // player's own actions waiting.
     Store::Hold hold = leave > kLongestOrdinaryPass ? store.hold() : nullptr;
 
-    co_await CheckDeath(roundedMinutes(leave));
-    if (const int seconds = roundedSeconds(leave); seconds < kSecondsPerMinute) {
-        TimeAfterSurvival.minutes = 0;
-        TimeAfterSurvival_sec = seconds;
+    // Less than a minute earns points and nothing else. Rounded up, it would give a baby in its last minute
+    // an adult's hunger without the growth, and starve it.
+    const int seconds = roundedSeconds(leave);
+    const bool isBrief = seconds < kSecondsPerMinute;
+    co_await CheckDeath(isBrief ? 0 : roundedMinutes(leave));
+    TimeAfterSurvival_sec =
+        isBrief ? seconds : saturated(1.0 * TimeAfterSurvival.minutes * kSecondsPerMinute);
+    if (isBrief)
         ringJingle();
-    } else {
-        TimeAfterSurvival_sec = saturated(1.0 * TimeAfterSurvival.minutes * kSecondsPerMinute);
-    }
     co_await guarded({}, ProcessingHunger());
     co_await guarded({}, ProcessingWater());
     co_await guarded({}, ProcessingGrowth());
@@ -154,8 +153,7 @@ Routine GameManager::ProcessingWater() {
     const int minutes = TimeAfterSurvival.minutes;
     if (minutes == 0)
         co_return;
-    const Vitals before = vitals();
-    _WaterQuality->dirtPoint = dirtAfter(before, TimeAfterSurvival);
+    _WaterQuality->dirtPoint = dirtAfter(vitals(), TimeAfterSurvival);
     store.save(key::dirtPoint, _WaterQuality->dirtPoint);
 
     if (TimeAfterSurvival.AutoCleanTime > minutes)

@@ -48,8 +48,10 @@ void GameManager::runPass() {
     guard("[GC] 時間巻き戻り処理エラー: ", [&] { HandleTimeTravelAndSave(present); });
     guard("[GC] 自動洗浄処理エラー: ", [&] { HandleAutoCleanStatus(); });
     guard("[GC] 病気状態処理エラー: ", [&] { HandleDiseaseStatus(); });
+    // The sleep step credits the absence of a living creature, and its water must not foul twice over.
+    const Seconds uncredited = isAlive() ? 0s : leave;
     guard("[GC] 睡眠処理エラー: ", [&] { HandleSleepStatus(present - credited); });
-    guard("[GC] 転生処理エラー: ", [&] { HandleReincarnationProcess(leave); });
+    guard("[GC] 転生処理エラー: ", [&] { HandleReincarnationProcess(uncredited); });
     guard("[GC] ヤドカシ表示エラー: ", [&] { UpdateYadokashiTimeText(leave); });
     guard("[GC] サイドボタン調整エラー: ", [&] { _tabController->adjustmentSideButton(); });
     guard("[GC] 広告確認エラー: ", [&] { _rewardAdController->CheckReward(); });
@@ -181,6 +183,10 @@ void GameManager::UpdateYadokashiTimeText(Seconds leave) {
 }
 
 Routine GameManager::IntegrationCoroutineFlag() {
+    // One more minute could make the baby an adult before the catch-up does, and each would rescale its
+    // hunger. The flags keep until the next pass.
+    if (isLeaveAsIs() && TimeAfterSurvival.change == StageChange::GrowsUp)
+        co_return;
     if (std::exchange(_WaterQuality->WaterQualityFlg, false))
         _WaterQuality->AdvanceOneMinute();
     if (std::exchange(_hunger->HungerFlg, false))

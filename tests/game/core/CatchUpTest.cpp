@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 #include "game/creature/hunger.h"
 #include "harness/GameTest.h"
+#include "harness/Kills.h"
 
 namespace morqi {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(Away, TheMinutesAreCreditedUntilABudgetRunsOut) {
     const std::string poisoned = "MorQi died because the water was dirty.";
     const Save peckish = adult().hunger(100).dirt(50);
     const Save nearlyGrown = baby().growth(370).hunger(10);
+    const Save awaitingRebirth = adult().growth(4320).with(key::isReincarnation, 1);
     const struct {
         const char* story;
         Save save;
@@ -65,6 +67,7 @@ TEST_F(Away, TheMinutesAreCreditedUntilABudgetRunsOut) {
         {"89 s are a minute", after(89s, adult()), {501, 1, 1, 60}},
         {"150 s are two, the even one", after(150s, adult()), {502, 2, 2, 120}},
         {"45 s are only points", after(45s, adult()), {500, 0, 0, 45}},
+        {"and no baby grows up in them", after(45s, baby().growth(389).hunger(30)), {389, 30, 0, 45}},
         {"shrimp stays", after(100min, withShrimp(adult(), 480)), {600, 100, 0, 6000}},
         {"shrimp leaves", after(100min, withShrimp(adult(), 30)), {600, 100, 70, 6000}},
         {"babysitter stays", after(100min, babysat(baby(), 180)), {200, 0, 100, 6000}},
@@ -75,6 +78,9 @@ TEST_F(Away, TheMinutesAreCreditedUntilABudgetRunsOut) {
          after(300min, babysat(baby().growth(40), 360).with(key::isYokokujyo, 1)),
          {340, 0, 0, 18'000}},
         {"life ends", after(30min, adult().growth(4300).hunger(90)), {4330, 0, 30, 0}},
+        {"the wait for the rebirth counts once", after(130min, awaitingRebirth), {4450, 0, 130, 0}},
+        {"for a shrimp too", after(100min, withShrimp(awaitingRebirth, 70)), {4420, 0, 30, 0}},
+        {"and in sleep", after(130min, awaitingRebirth.asleep()), {4320, 0, 130, 0}},
         {"sleep only soils the water", after(100min, peckish.asleep()), {500, 100, 150, 0}},
         {"a sleeper's shrimp leaves", after(45min, withShrimp(adult().asleep(), 30)), {500, 0, 15, 0}},
         {"a sleeper in foul water", after(200min, peckish.asleep()), {500, 100, 240, 0}, poisoned},
@@ -119,17 +125,28 @@ TEST_F(Away, GrowingUpMeanwhileTakesTheSwimRingAlongAndHungerEndsFatness) {
     EXPECT_EQ(saved(key::isFat), 0);
 }
 
+TEST_F(Away, ABabyMinimisedInItsLastMinuteGrowsUpOnce) {
+    start(baby().growth(389).hunger(29));
+    minimiseFor(10min);
+    wait(2s);
+    EXPECT_FALSE(shown("GameOverPanel"));
+    // Half the adult's gauge, nine minutes as an adult, and one from the minute counter.
+    EXPECT_EQ(saved(key::hungerPoint), 155);
+    EXPECT_EQ(saved(key::GrowthPoint), 400);
+}
+
 TEST_F(Away, AKillAtAnyFrameOfTheCatchUpLosesNothingAndCountsNothingTwice) {
     const Save survivor = after(100min, withShrimp(adult().hunger(50), 30));
     const Save doomed = after(200min, adult().hunger(100).dirt(50));
-    for (int frame = 0; frame < 8; ++frame) {
-        SCOPED_TRACE(frame);
-        for (const bool dies : {false, true}) {
+    for (const bool dies : {false, true}) {
+        setClockToAWholeSecond();
+        prepare(dies ? doomed : survivor);
+        open();
+        const std::vector<Remains> kills = killAtEveryFrame(*this, 30);
+        ASSERT_GE(kills.size(), 2u);
+        for (const Remains& remains : kills) {
             setClockToAWholeSecond();
-            prepare(dies ? doomed : survivor);
-            open();
-            frames(frame);
-            restart();
+            restartFrom(*this, remains);
             EXPECT_EQ(counters(), (dies ? std::array{690, 290, 240, 0} : std::array{600, 150, 70, 6000}));
             EXPECT_EQ(saved(key::NumberOfDeaths), dies ? 1 : 0);
         }
@@ -168,6 +185,19 @@ TEST_F(Away, AnAbsenceThatBeginsDuringACatchUpIsCreditedAfterIt) {
         // One more, from the minute counters that ran out meanwhile.
         EXPECT_EQ(saved(key::GrowthPoint), 601);
         EXPECT_EQ(saved(key::hungerPoint), 101);
+    }
+}
+
+TEST_F(Away, ATapOnTheSleepButtonBeforeTheNextPassDoesNotChangeHowTheAbsenceWasSpent) {
+    for (const bool asleep : {false, true}) {
+        SCOPED_TRACE(asleep);
+        start(asleep ? adult().asleep() : adult());
+        clock.pass(100min);
+        tap(asleep ? "sleepButton_on" : "sleepButton_off");
+        wait(2s);
+        EXPECT_EQ(shown("nightImage"), !asleep);
+        EXPECT_EQ(saved(key::hungerPoint), asleep ? 0 : 100);
+        EXPECT_EQ(saved(key::dirtPoint), 100);
     }
 }
 
@@ -216,6 +246,18 @@ TEST_F(MainLoop, AQuietSecondWritesTheStampAndThePointsInTwoCommits) {
         EXPECT_LE(store().statistics().commits - before.commits, 2);
         EXPECT_LE(store().statistics().keysWritten - before.keysWritten,
                   3); // the third is a turn of the swim
+    }
+}
+
+TEST_F(MainLoop, ADeadCreatureWritesNothingButTheStamp) {
+    start(after(10h, wearing(baby(), 3).with(key::IsChinnanago, 1)));
+    wait(6s);
+    for (const bool isAsked : {false, true}) {
+        if (isAsked)
+            tap("startOverButton");
+        const Store::Statistics before = store().statistics();
+        wait(10s);
+        EXPECT_LE(store().statistics().keysWritten - before.keysWritten, 10) << isAsked;
     }
 }
 
