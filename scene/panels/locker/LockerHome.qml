@@ -28,7 +28,8 @@ PaperPanel {
 
         Picture { art: "ui/tag-wide"; recolor: ({ "#fbf2dc": Theme.sand }); width: 720; height: 120 }
         Icon { name: "key"; x: 22; y: 16; size: 84 }
-        Label { objectName: "transferCodeButtonTxt"; x: 116; width: 580; height: 116 }
+        // In the Latin font whatever the language, where no two letters of a key look alike.
+        Label { objectName: "transferCodeButtonTxt"; x: 116; width: 580; height: 116; font.family: Tables.of("FontData").fontlist[3] }
         Label {
             y: 120
             width: 720
@@ -52,7 +53,7 @@ PaperPanel {
     ActionButton { objectName: "migrateButton"; x: 40; y: 860; width: 720; tone: ActionButton.Quiet; icon: "records"; text: Words.of("locker.migrate") }
 
     Row {
-        y: 1036
+        y: 1020
         spacing: 12
 
         Errand { objectName: "checkPresentButton"; enabled: keyTag.visible; icon: "parcel"; text: Words.of("locker.parcels") }

@@ -59,10 +59,12 @@ Item {
             Repeater {
                 model: 3
 
-                Picture {
+                Rectangle {
                     required property int index
 
-                    art: "ui/dot"
+                    color: Theme.coral
+                    border { color: Theme.ink; width: Theme.outline - 1 }
+                    radius: 18
                     width: 36
                     height: 36
                     opacity: Math.floor(pulse.time * 4) % 4 > index ? 1 : 0.25
@@ -113,7 +115,7 @@ Item {
         property alias warningName: warning.objectName
 
         confirmText: Words.of("locker.openPage")
-        confirmIcon: "next"
+        confirmIcon: "check"
 
         Label { id: warning; y: 384; width: 800; height: 44; size: Theme.captionSize; color: Theme.inkSoft }
     }

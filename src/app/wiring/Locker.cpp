@@ -14,7 +14,9 @@ using Panels = LockerPanelController;
 
 void wireHomePage(const Wiring& wiring) {
     wiring.opens("lockerButton", "lockerPanel");
+    wiring.onTap("lockerButton", &PanelButton::ClosePanel, Panel::Settings);
     wiring.closes("lockerPage0Back", "lockerPanel");
+    wiring.onTap("lockerPage0Back", &PanelButton::ShowPanel, Panel::Settings);
 
     wiring.onTap("createLockerButtonObj", &Locker::CreateLocker);
     wiring.onTap("UpdateLockerButton", &Locker::UpdateLocker);

@@ -4,7 +4,16 @@
 #include "game/online/ApiBase.h"
 #include "platform/Settings.h"
 
+#include <algorithm>
+
 namespace morqi {
+
+/// Keys, names and lists from the service are saved and shown at every start, so a reply is taken only if
+/// they are of a believable length.
+inline bool areShort(std::initializer_list<std::string_view> texts) {
+    constexpr std::size_t kLongest = 4096;
+    return std::ranges::all_of(texts, [](std::string_view text) { return text.size() <= kLongest; });
+}
 
 /// A component keeps one as a member: `LockerApi::CreateLockers apiCreateLockers{scene, services};`.
 template <class Call>

@@ -43,7 +43,7 @@ Routine Gift::CheckPresent_Communicate(std::string lockerKey) {
     _LockerPanelController->ShowInfoPanel(LockerInfo::Connecting);
     apiReceivingLockers.request.researcher_id = lockerKey;
     apiReceivingLockers.call(messages::path::checkGifts, [this](const auto& reply) {
-        if (reply.get_gift_list.empty())
+        if (reply.get_gift_list.empty() || !areShort({reply.get_gift_list, reply.get_okimono_list}))
             return;
         temporaryStorage_getGiftList = reply.get_gift_list;
         temporaryStorage_getOkimonoList = reply.get_okimono_list;

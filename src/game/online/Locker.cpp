@@ -112,7 +112,7 @@ Routine Locker::CreateLocker_Communicate(std::string name) {
     request.utc_now = utcStamp(now());
     apiCreateLockers.call(messages::path::createLocker, [this](const auto& reply) {
         const auto code = wholeNumber(reply.error_code);
-        if (!code)
+        if (!code || !areShort({reply.researcher_id}))
             return;
         CreateLocker_ErrorCode = *code;
         if (!reply.researcher_id.empty()) {
@@ -167,7 +167,7 @@ Routine Locker::UpdateLocker_Communicate(std::string name) {
     request.utc_now = utcStamp(now());
     apiUpdateLockers.call(messages::path::uploadLocker, [this, name](const auto& reply) {
         const auto code = wholeNumber(reply.error_code);
-        if (!code)
+        if (!code || !areShort({reply.researcher_id}))
             return;
         UpdateLocker_researcherID = reply.researcher_id;
         UpdateLocker_ErrorCode = *code;

@@ -26,16 +26,18 @@ bool isShapedLikeABook(std::string_view json) {
     bool inText = false;
     for (std::size_t i = 0; i < json.size(); ++i) {
         const char letter = json[i];
-        if (letter == '"')
+        if (letter == '"') {
             inText = !inText;
-        else if (inText)
+        } else if (inText) {
             i += letter == '\\' ? 1 : 0;
-        else if (letter == '{' || letter == '[')
-            members.push_back(0), ++opened;
-        else if (letter == '}' || letter == ']')
+        } else if (letter == '{' || letter == '[') {
+            members.push_back(0);
+            ++opened;
+        } else if (letter == '}' || letter == ']') {
             members.pop_back();
-        else if (letter == ':')
+        } else if (letter == ':') {
             ++members.back();
+        }
         if (members.empty() || std::ssize(members) > kDeepest || opened > kMostRecords ||
             members.back() > kMostMembers)
             return false;
@@ -84,7 +86,10 @@ Routine Locker::GetLocker_Communicate(std::string lockerKey) {
     apiReceivingLockers.request.researcher_id = lockerKey;
     apiReceivingLockers.call(messages::path::receiveLocker, [this, lockerKey](const auto& reply) {
         // A late reply must not change the locker that the player is being asked about.
-        if (reply.researcherName.empty() || isFinish_getLocker || lockerKey != temporaryStorage.transferCode)
+        if (isFinish_getLocker || lockerKey != temporaryStorage.transferCode)
+            return;
+        if (reply.researcherName.empty() ||
+            !areShort({reply.researcherName, reply.get_gift_list, reply.get_okimono_list}))
             return;
         temporaryStorage.contents = reply;
         isFinish_getLocker = true;
@@ -93,10 +98,7 @@ Routine Locker::GetLocker_Communicate(std::string lockerKey) {
 }
 
 void Locker::setLocker_information() {
-    // Laying out a name of megabytes would stall the frame.
-    constexpr std::size_t kMostBytesShown = 120;
-    ContentsConfirmationText_1.setText(text("locker.nameLabel") +
-                                       temporaryStorage.contents.researcherName.substr(0, kMostBytesShown));
+    ContentsConfirmationText_1.setText(text("locker.nameLabel") + temporaryStorage.contents.researcherName);
     ContentsConfirmationText_2.setText(text("locker.countLabel") +
                                        std::to_string(temporaryStorage.generations.size()));
 }

@@ -219,6 +219,22 @@ TEST_F(Lockers, ABookThatIsNotOneIsNotOffered) {
     EXPECT_EQ(belongings(), before);
 }
 
+TEST_F(Lockers, AKeyNameOrListOfAMegabyteIsNeverSaved) {
+    const std::string huge(1 << 20, '1');
+    http.answer(path::uploadLocker, toJson(UpdateLockers::Response{huge, "0"}));
+    http.answer(path::checkGifts, toJson(ReceivingLockers::Response{"1,0,0", huge}));
+    http.answer(path::receiveLocker, toJson(ReceivingLockers::Response{.researcherName = huge}));
+    startInLocker(keyHolder());
+    const auto before = belongings();
+    for (const char* button : {"UpdateLockerButton", "checkPresentButton"}) {
+        tapAndWait(*this, button);
+        EXPECT_EQ(takeError(), kFailed) << button;
+    }
+    askForLocker(*this, "NEW-KEY");
+    EXPECT_EQ(takeError(), kFailed);
+    EXPECT_TRUE(belongings() == before);
+}
+
 TEST_F(Lockers, ABookThatCannotBeWrittenFailsTheReceive) {
     startInLocker(keyHolder());
     askForLocker(*this, "NEW-KEY");
@@ -286,6 +302,8 @@ struct BadServer {
     const char* name;
     /// Spoils what would have been a good answer to one call.
     std::function<void(FakeHttp&, const char* path)> spoil;
+
+    friend void PrintTo(const BadServer& server, std::ostream* out) { *out << server.name; }
 };
 
 /// Holds what any of the calls needs to succeed.
@@ -355,8 +373,7 @@ TEST_P(BadServers, EveryFlowShowsItsErrorAndLosesNothing) {
     EXPECT_FALSE(tryTap("UseEbiTicketButton"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadServers, testing::ValuesIn(kBadServers),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BadServers, testing::ValuesIn(kBadServers), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace morqi

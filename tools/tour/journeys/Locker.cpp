@@ -46,7 +46,9 @@ void receive(Tour& tour) {
 void locker(Tour& tour) {
     scriptService(tour.http);
     tour.start(adult());
-    openLocker(tour);
+    tour.tap("settingsButton");
+    tour.shot("entry");
+    tour.tap("lockerButton");
     createAndUpload(tour);
     runErrands(tour);
     receive(tour);
@@ -54,7 +56,9 @@ void locker(Tour& tour) {
 
 void tickets(Tour& tour) {
     tour.start(adult().with(key::transferCode, kLockerKey));
-    openTickets(tour);
+    tour.tap("tab0");
+    tour.shot("entry");
+    tour.tap("EbiTicketButton");
     tour.shot("none");
     tour.pressEscape();
 
