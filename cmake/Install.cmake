@@ -17,7 +17,7 @@ file(STRINGS ${package_list} loaded REGEX "^run ")
 list(TRANSFORM loaded REPLACE "^run " "")
 list(JOIN loaded ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# For Wayland, for opening links, and for the eels' alerts.
+# For Wayland, and for opening links.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "notification-daemon")
 

@@ -1,12 +1,12 @@
-# What ./play and ./test share. Everything it prints goes to the standard error stream.
+# What ./play, ./test and the other scripts share. Everything it prints goes to the standard error stream.
 set -euo pipefail
 
 root=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")
 
-# install_packages play|test|bench: installs what that command needs and the machine lacks.
+# install_packages USE: installs what the machine lacks for playing, and for that use in packages.txt.
 install_packages() {
     local wanted installed missing
-    wanted=$(awk -v use="$1" '$1 == "play" || $1 == use { print $2 }' "$root/tools/packages.txt")
+    wanted=$(awk -v use="$1" '$1 == "run" || $1 == "play" || $1 == use { print $2 }' "$root/tools/packages.txt")
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of tools/packages.txt yourself."
         return

@@ -9,7 +9,7 @@ mkdir -p "$tree"/{tools,bin,src,build/release/bin}
 cp "$source_tree"/{play,test} "$tree"
 cp "$source_tree/tools/common.sh" "$tree/tools"
 touch "$tree/src/main.cpp"
-printf '%s\n' '# a comment' 'play cmake' 'play libgl-dev' 'test xvfb' >"$tree/tools/packages.txt"
+printf '%s\n' '# a comment' 'play cmake' 'run libgl-dev' 'test xvfb' >"$tree/tools/packages.txt"
 
 stand_in() {
     printf '#!/bin/sh\n%s\n' "$2" >"$tree/$1"
