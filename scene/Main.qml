@@ -17,7 +17,7 @@ Item {
     Babysitter {}
     Enemies { id: enemies }
     Rebirth { id: rebirth }
-    TankFront {}
+    TankFront { moonUp: tank.moonUp }
     Ghosts {}
     Node {
         objectName: "safeArea"

@@ -12,6 +12,7 @@ Item {
     readonly property string flora: theme.SandSprite.replace("-sand", "")
 
     readonly property bool easelUp: easel.visible
+    readonly property bool moonUp: moon.visible
 
     width: 1080
     height: 1920
@@ -23,7 +24,7 @@ Item {
     Rectangle { objectName: "HeaderSpace"; width: 1080; height: 230; color: "#62c4bf" }
     Rectangle { id: water; objectName: "WaterColorImage"; y: 228; width: 1080; height: 1172; color: "#62c4bf" }
     Picture { art: "tank/sunset"; width: 1080; height: 1100; visible: light.sunset }
-    Moon { x: 590; y: 310 }
+    Moon { id: moon; x: 590; y: 310 }
     Picture {
         objectName: "BackgroundImage"
         art: "tank/reef"
