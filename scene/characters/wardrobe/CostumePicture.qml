@@ -35,7 +35,9 @@ Node {
     function dressedIn(parameter: string): var {
         const small = family === "night" ? baby : family === "baby";
         const stage = small ? "baby" : "adult";
-        const layers = Costumes.layersOf(stage, parameter, []);
+        // September's piece is never without its dumplings.
+        const worn = parameter === "monthly_9" && !small ? [parameter, "monthly_9_1"] : [parameter];
+        const layers = [].concat(...worn.map(piece => Costumes.layersOf(stage, piece, worn)));
         const artsOf = wanted => layers.filter(layer => wanted(layer.group)).map(layer => layer.art);
         const bare = Object.values(Drawings.groupsOf("creature/" + stage, ["trunk", "shield"]));
         return {

@@ -18,6 +18,13 @@ QtObject {
         },
         baby: {}
     })
+    // These are switched on with a piece and never off, so they are drawn only for as long as it is.
+    readonly property var comesWith: ({
+        kabutomushi: "monthly_8",
+        kuwagata: "monthly_8",
+        semi: "monthly_8",
+        monthly_9_1: "monthly_9"
+    })
     readonly property var masks: [1, 2, 3, 4, 5, 6, 7, 8].map(number => "mask_" + number)
 
     // The parameters of some families and then the extras, each once.
@@ -28,6 +35,8 @@ QtObject {
 
     // The layers that show a parameter, each { art, group, bounds }. `worn` lists all that are on.
     function layersOf(stage: string, parameter: string, worn: var): var {
+        if (parameter in comesWith && !worn.includes(comesWith[parameter]))
+            return [];
         const files = [`costumes/${stage}/${parameter}`];
         const dropped = droppedBy[stage][parameter];
         if (dropped && !worn.includes(dropped))
