@@ -17,6 +17,7 @@ Item {
     FoodCard {}
     CostumePanel { id: wardrobe }
     CostumeCard { offer: wardrobe.offer }
+    TakeOffPanel { offer: wardrobe.offer }
     TicketPanel {}
     NoticePanel { objectName: "panel17"; title: Words.of("ticket.title"); picture: "warning"; textName: "Ebi_ticket_error_txt" }
     SettingsPanel {}

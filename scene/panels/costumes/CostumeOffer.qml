@@ -16,13 +16,15 @@ Item {
     function describe(family: string, number: int): var {
         const row = Costumes.table[family][number];
         const isMonthPiece = row.name === "month";
-        const words = isMonthPiece ? "costume.month." + Costumes.table.monthPieces[facts.month - 1].name
-                                   : `costume.${family}.${row.name}`;
+        // The month's piece has words for its place in the catalogue, and words for what fills it this month.
+        const place = `costume.${family}.${row.name}`;
+        const words = isMonthPiece ? "costume.month." + Costumes.table.monthPieces[facts.month - 1].name : place;
         const onAdult = isMonthPiece && family === "normal";
         return {
-            family, number, isMonthPiece,
+            family, number,
             name: Words.of(words + ".name"),
-            about: Words.of(words + ".about"),
+            plainName: Words.of(place + ".name"),
+            about: Words.of(words + ".about") + (isMonthPiece ? "\n" + Words.of(place + ".about") : ""),
             price: facts.prices[family]?.[number] ?? row.price,
             // The sushi's price is only the least that it may cost.
             potLuck: row.name === "sushi",

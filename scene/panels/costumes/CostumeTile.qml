@@ -44,7 +44,7 @@ Tappable {
             Label {
                 x: 16; y: 200; width: 224; height: 56
                 size: 34
-                text: face.closed && face.costume.isMonthPiece ? Words.of("wardrobe.monthPiece") : face.costume.name
+                text: face.closed ? face.costume.plainName : face.costume.name
             }
             PriceTag {
                 x: 30; y: 260; width: 196; height: 50

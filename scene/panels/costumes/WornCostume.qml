@@ -14,6 +14,8 @@ Picture {
             return Words.of(offer.shelves === "normal" ? "wardrobe.mayCombine" : "wardrobe.choose");
         if (offer.facts.partners.length > 0)
             return Words.of("wardrobe.sparkles");
+        if (worn.family === "neko")
+            return Words.of("wardrobe.about.cats");
         return worn.family === "combined" ? worn.about : Words.of("wardrobe.worn");
     }
 

@@ -23,8 +23,10 @@ void wireCostumes(const Wiring& wiring) {
         for (int number = 0; number < std::ssize(wiring.services.tables.equipment[family]); ++number)
             wiring.onTap(tileName(family, number), &CostumeShop::openCard, family, number);
     wiring.onTap("costumeBuyButton", &CostumeShop::buy);
-    wiring.onTap("takeOffButton", &CostumeShop::takeOff);
     wiring.closes("EquipmentPanelBack", "EquipmentPanel");
+    wiring.opens("takeOffButton", "takeOffPanel");
+    wiring.onTap("confirmTakeOffButton", &CostumeShop::takeOff);
+    wiring.closes("takeOffPanelBack", "takeOffPanel");
 
     const DebugSection debug = wiring.debugSection("Costumes");
     auto& equipment = wiring.get<Equipment>();

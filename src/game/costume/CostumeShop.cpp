@@ -7,6 +7,7 @@
 #include "game/event/eventScript.h"
 #include "game/notice/LocalNotificationManager.h"
 #include "game/tank/AquariumController.h"
+#include "game/ui/PanelButton.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,13 +40,20 @@ const Counter& counterOf(Family family) {
 } // namespace
 
 void CostumeShop::lateUpdate() {
-    if (!panel.isShown())
+    // What is bought once a life has ended would be lost with it.
+    if (panel.isShown() && store.get(key::isReincarnation) != 0)
+        _PanelButton->CloseCurrentPanel();
+    if (!panel.isShown()) {
+        takeOffQuestion.hide();
         return;
+    }
     _Equipment->CheckBabyPanel();
     offer.setText(describeOffer());
     // A baby that grows up while the player reads must not be sold a baby's costume.
     if (shelves() != cardCameFrom)
         card.hide();
+    if (!wornFamily())
+        takeOffQuestion.hide();
 }
 
 void CostumeShop::openCard(Family family, int number) {
@@ -61,12 +69,10 @@ void CostumeShop::buy() {
         _Equipment->SetAprilEquipment();
     else
         std::invoke(counterOf(onCard).buy, *_Equipment);
-    // A cat takes a lantern off, and its purchase leaves the tank as it is.
-    if (onCard == Family::Neko)
-        _AquariumController->ReloadTheme();
 }
 
 void CostumeShop::takeOff() {
+    takeOffQuestion.hide();
     const std::optional<Family> worn = wornFamily();
     if (!worn)
         return;

@@ -13,6 +13,7 @@ class Equipment;
 class GameManager;
 class Growth;
 class LocalNotificationManager;
+class PanelButton;
 class eventScript;
 
 class CostumeShop : public GameComponent {
@@ -42,10 +43,12 @@ private:
     Peer<GameManager> _GameManager{scene};
     Peer<Growth> _Growth{scene};
     Peer<LocalNotificationManager> _LocalNotificationManager{scene};
+    Peer<PanelButton> _PanelButton{scene};
     Peer<eventScript> _eventScript{scene};
 
     SceneObject panel{scene, "panel2"};
     SceneObject card{scene, "EquipmentPanel"};
+    SceneObject takeOffQuestion{scene, "takeOffPanel"};
     Text offer{scene, "costumeOffer"}; ///< JSON, as CostumeOffer.qml describes it
 
     Family onCard = Family::Normal;

@@ -155,6 +155,9 @@ void Equipment::SetNekoEquipment() {
         return;
     changeInto(Family::Neko);
     _AudioManager->playSE(Effect::Meow);
+    // The cat is never seen, but the costume that it displaces may have been a light or a defence.
+    _AquariumController->ReloadTheme();
+    announceChange();
 }
 
 void Equipment::SetGiftEquipment() {

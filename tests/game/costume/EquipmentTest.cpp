@@ -189,6 +189,17 @@ TEST_F(Costumes, GrowingUpKeepsTheSwimRingClosesABabysCardAndLeavesNormalPricesA
     EXPECT_EQ(buy("normalCostume6"), 2400);
 }
 
+TEST_F(Costumes, TakingOffAsksFirstAndTheEndOfLifeClosesTheWardrobe) {
+    start(rich(wearing(adult(), 1)).growth(4319));
+    for (const char* control : {"tab2", "takeOffButton", "takeOffPanelBack", "takeOffButton"})
+        tap(control);
+    EXPECT_EQ(saved(key::isEquipment), 1);
+
+    waitUntil([this] { return saved(key::isReincarnation) == 1; }, 70s);
+    frames(2);
+    EXPECT_FALSE(shown("panel2") || shown("takeOffPanel"));
+}
+
 TEST_F(Costumes, SavedNumbersOutsideTheCatalogueLeaveTheWardrobeUsable) {
     for (const int wild : {-1, 34, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(wild);
@@ -222,7 +233,7 @@ TEST_F(Costumes, EveryCostumeHasACardOfItsOwn) {
             frames(1);
             descriptions.insert(text("costumeAbout"));
         }
-    EXPECT_EQ(descriptions.size(), 43u) << "44 cards, of which two show the month's piece";
+    EXPECT_EQ(descriptions.size(), 44u);
 }
 
 using Marks = GameTest;

@@ -39,6 +39,7 @@ protected:
     void takeOff() {
         tap("tab2");
         tap("takeOffButton");
+        tap("confirmTakeOffButton");
         tap("panel2Back");
         frames(3);
     }

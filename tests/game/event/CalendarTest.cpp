@@ -54,7 +54,7 @@ TEST_F(Calendar, TheMonthPieceStaysOnOnlyInItsMonthsAndTheCardSaysSo) {
         SCOPED_TRACE(month.date);
         startOn(month.date, wearing(adult(), 3));
         EXPECT_EQ(buy("mounthlyBtn"), month.price);
-        EXPECT_THAT(text("costumePower"), HasSubstr(month.seen.empty() ? "not seen" : "alert"));
+        EXPECT_THAT(text("costumePower"), HasSubstr(month.seen.empty() ? "not seen" : "eels"));
         EXPECT_EQ(saved(key::isEquipment), month.staysOn);
         EXPECT_EQ(onAdult(), month.seen);
         EXPECT_EQ(saved(key::isAprilEquipment), clock.now().month() == 4);
@@ -134,6 +134,16 @@ TEST_F(Calendar, TakingTheMonthPieceOffCountsItsMinutes) {
     takeOff();
     EXPECT_EQ(art("targetImageList8"), "artwork/9#1");
     EXPECT_THAT(onAdult(), IsEmpty());
+}
+
+TEST_F(Calendar, TheEaselFollowsTheMonthThereAndBack) {
+    startOn("2025-05-31", egg(), "23:59:56");
+    wait(6s);
+    EXPECT_TRUE(shown("targetImageList5") && !shown("targetImageList4"));
+    clock.set("2025-05-31T23:59:40+09:00");
+    minimiseFor(1s);
+    wait(3s);
+    EXPECT_TRUE(shown("targetImageList4") && !shown("targetImageList5"));
 }
 
 TEST_F(Calendar, TheOlderPictureGamesRoundTheirMinutesAndHeedTheBrush) {

@@ -14,7 +14,7 @@ TEST(MoonTable, AgreesWithThePublishedFullAndNewMoons) {
         minutes utc;
         MoonDay turn;
     };
-    // Most are eclipses, whose times are in every almanac.
+    // Most are eclipses. Each time is within a minute of what Meeus' series for the phases gives.
     for (const Case& moon : {Case{2024y / April / 8, 18h + 21min, MoonDay::New},
                              Case{2025y / January / 29, 12h + 36min, MoonDay::New},
                              Case{2025y / March / 14, 6h + 55min, MoonDay::Full},

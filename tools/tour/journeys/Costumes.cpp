@@ -53,6 +53,8 @@ void combining(Tour& tour) {
     tour.tap("tab2");
     tour.shot("combined-worn");
     card(tour, "normalCostume4", "too-dear");
+    tour.tap("takeOffButton");
+    tour.shot("take-off");
 }
 
 void babyAndNight(Tour& tour) {
@@ -87,6 +89,16 @@ void seasons(Tour& tour) {
         tour.wait(1s);
         tour.shot(std::string(name) + "-bought");
     }
+
+    tour.clock.set("2025-09-10T21:00:00+09:00");
+    tour.start(adult().points(5000).with(key::isEquipment, 1).with(key::EquipmentID, 11));
+    tour.tap("tab2");
+    tour.tap("seasonShelf");
+    card(tour, "mounthlyBtn", "month-worn");
+    tour.tap("panel2Back");
+    tour.tap("sleepButton_off");
+    tour.wait(1s);
+    tour.shot("month-put-away-for-the-night");
 }
 
 const Journey shelvesJourney{"costumes", adultsShelves};
