@@ -3,6 +3,8 @@
 #include "engine/view/Stage.h"
 #include "harness/PastLives.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -35,7 +37,10 @@ void scrollingTheBook(benchmark::State& state) {
         const std::clock_t began = std::clock();
         book.setProperty("contentY",
                          book.property("contentY").toDouble() + static_cast<double>(state.range(0)));
-        game.frames(1);
+        game.clock.pass(Playthrough::kFrame);
+        game.engine().step(Playthrough::kFrame);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         game.stage().animate(Playthrough::kFrame);
         game.stage().window().grabWindow();
         milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC);

@@ -60,6 +60,7 @@ Item {
                 width: 320
                 height: 66
                 size: 58
+                font.bold: Words.language !== 0
                 color: slot.entry ? Theme.coralShade : Theme.tealLight
                 text: slot.record + 1
             }
