@@ -23,8 +23,8 @@ private:
     std::shared_ptr<const QImage> pixels;
 };
 
-/// Takes pictures out of sight, whatever the window's size. Its `property Component blueprint` is an image,
-/// whose size is that of the texture.
+/// Takes pictures out of sight, whatever the window's size. Its `property Component blueprint` is an image
+/// made of `Picture`s, whose size is that of the texture.
 class Studio : public TypedObject<Studio> {
 public:
     using TypedObject::TypedObject;

@@ -34,5 +34,5 @@ PaperPanel {
     ActionButton { objectName: "shareCopyPictureButton"; y: 820; width: 390; tone: ActionButton.Quiet; icon: "copy"; text: Words.of("share.copyPicture") }
     ActionButton { objectName: "shareCopyTextButton"; x: 410; y: 820; width: 390; tone: ActionButton.Quiet; icon: "chat"; text: Words.of("share.copyText") }
     ActionButton { objectName: "shareSaveButton"; x: 80; y: 966; width: 640; icon: "folder"; text: Words.of("share.save") }
-    Paragraph { objectName: "shareStatus"; x: 30; y: 1106; width: 740; height: 116; size: Theme.captionSize; color: Theme.inkSoft }
+    Paragraph { objectName: "shareStatus"; x: 70; y: 1106; width: 660; height: 116; size: Theme.captionSize; color: Theme.inkSoft }
 }

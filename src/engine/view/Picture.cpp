@@ -2,6 +2,7 @@
 
 #include "engine/view/BlitNode.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSemaphore>
@@ -154,6 +155,16 @@ Raster Picture::bent() const {
         shift = static_cast<float>(qBound(-kLargestSide, pixels, kLargestSide));
     }
     return shear(raster, bend->runsAlong(), shifts);
+}
+
+void Picture::paintWith(QPainter& painter) {
+    if (needsRaster())
+        rasteriseWaiting(*window());
+    if (raster.image.isNull())
+        return;
+    const Raster shown = isBent() ? bent() : raster;
+    painter.drawImage(QRectF(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale),
+                      shown.image);
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

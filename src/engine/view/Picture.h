@@ -27,6 +27,9 @@ public:
     /// come to rest at another size are rasterised again.
     static void sharpenAll();
 
+    /// Paints it in its own coordinates, without the window's renderer.
+    void paintWith(QPainter& painter);
+
 signals:
     void artChanged();
     void recolorChanged();

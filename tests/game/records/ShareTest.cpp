@@ -1,3 +1,4 @@
+#include "game/records/TwitterShare.h"
 #include "harness/GameTest.h"
 #include "harness/PastLives.h"
 
@@ -71,6 +72,13 @@ TEST_F(Sharing, TheCreatureIsSharedInItsOwnColour) {
         tap("geneDetailObjectBack");
     }
     EXPECT_GT(lightness[0], lightness[1] + 30);
+}
+
+TEST_F(Sharing, EveryKindOfPortraitCanBePhotographed) {
+    const GenePanelData pictures = Tables::load().genePanel;
+    for (const SpriteList& sprites : {pictures.GenerationList, pictures.GrowthList, {"old/15"}})
+        for (const Sprite& sprite : sprites)
+            EXPECT_NO_THROW(component<TwitterShare>().TextureFromSprite(sprite)) << sprite;
 }
 
 TEST_F(Sharing, AFailureIsToldAndNeverSendsTheLastPictureInstead) {
