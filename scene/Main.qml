@@ -7,12 +7,17 @@ Item {
     height: 1920
 
     TankBack { id: tank }
-    Shrimps {}
-    Hospitality {}
-    Eels { easelUp: tank.easelUp }
-    Toys {}
-    SwimMarkers {}
-    Creature {}
+    Item {
+        anchors.fill: parent
+
+        Shrimps {}
+        Hospitality {}
+        Eels { easelUp: tank.easelUp }
+        Toys {}
+        SwimMarkers {}
+        // A large adult swims behind its company, which it would otherwise hide.
+        Creature { z: large ? -1 : 0 }
+    }
     Meal {}
     Babysitter {}
     Enemies { id: enemies }

@@ -1,7 +1,7 @@
 import QtQuick
 import MorQi
 
-// The quiet strip below the tabs, with a notice from the Research Headquarters. A tap brings the next.
+// The quiet strip below the tabs, with a notice from the Research Headquarters. A tap opens it.
 Item {
     id: strip
 

@@ -14,7 +14,15 @@ Rectangle {
     color: Theme.indigoDeep
 
     MouseArea { anchors.fill: parent; hoverEnabled: true; onWheel: wheel => wheel.accepted = true }
-    Item { objectName: "cinemaScreen"; y: 230; width: 1080; height: 1320 }
+    MouseArea {
+        signal tapped
+
+        objectName: "cinemaScreen"
+        y: 230
+        width: 1080
+        height: 1320
+        onClicked: tapped()
+    }
     ActionButton {
         id: leave
         objectName: "cinemaBack"

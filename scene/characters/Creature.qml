@@ -6,6 +6,8 @@ Node {
     // 1 an egg, 2 the baby, 3 the adult, and 0 while no body is seen.
     readonly property int form: adult.visible ? 3 : baby.visible ? 2 : egg0.visible || egg1.visible || egg2.visible ? 1 : 0
     property int lastFormSeen: 0
+    // From the fifth size on, its belly reaches down to what stands on the sand.
+    readonly property bool large: adult.visible && adult.scaleY >= 250
 
     objectName: "player"
     localX: 0

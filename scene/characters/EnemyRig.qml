@@ -51,7 +51,8 @@ Rig {
     readonly property bool holding: !creatureOff.on
     readonly property Param feeling: teary.on ? teary : happy.on ? happy : putOff
     readonly property string feelingName: teary.on ? "teary" : happy.on ? "happy" : "put-off"
-    readonly property bool stunned: struck || flinching.running
+    readonly property bool fleeing: holding && Math.abs(localX) > 5
+    readonly property bool stunned: struck || flinching.running || fleeing
     // The face that it wears until a feeling takes over.
     readonly property string faceName: stunned ? "struck" : dazzled.on ? "dazzled" : attacking.on ? "fierce" : "keen"
     readonly property bool banging: attacking.on && !stunned && !feeling.on
@@ -200,6 +201,18 @@ Rig {
             rotation: visible ? 14 * Math.sin(beat.time * 10.7) : 0
             visible: dazzled.on && !rig.holding
             opacity: dazzled.amount
+        }
+        // The peace offering floats between the two until it is accepted, and leaves with the enemy.
+        Picture {
+            readonly property point string: Qt.point(309, 402)
+            readonly property point offered: Qt.point(-110, 230)
+
+            art: "costumes/adult/sweet_box"
+            x: offered.x + (rig.species.grip.x - offered.x) * happy.amount - string.x
+            y: offered.y + (rig.species.grip.y - offered.y) * happy.amount - string.y
+            width: 800; height: 720
+            visible: !attacking.on && !rig.holding
+            transform: Translate { x: -rig.approach; y: 6 * Math.sin(beat.time * 3) }
         }
         Picture {
             art: "enemy/impact"

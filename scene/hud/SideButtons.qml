@@ -28,7 +28,17 @@ Item {
         }
 
         // Toys are for adults and the babysitter is for babies, so they share a place.
-        SideButton { objectName: "ToyOffButton"; visible: false; x: 10; y: 496; icon: "toy"; text: Words.of("side.toys") }
+        SideButton {
+            objectName: "ToyOffButton"
+            visible: false
+            x: 10
+            y: 496
+            icon: "toy"
+            colour: toyOut.visible ? Theme.tealLight : Theme.paper
+            text: Words.of("side.toys")
+
+            Icon { id: toyOut; objectName: "ToyOnButton"; visible: false; name: "check"; x: 102; y: -4; size: 56 }
+        }
         SideButton {
             objectName: "BabySitterButtonObj_ON"
             visible: false

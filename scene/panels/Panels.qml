@@ -12,6 +12,7 @@ Item {
     width: 1080
     height: 1920
 
+    Noticeboard {}
     WaterPanel {}
     FoodPanel {}
     FoodCard {}
@@ -29,7 +30,7 @@ Item {
     BabysitterPanel { staying: panels.babysat; timeLeft: panels.babysitterTime }
     EelPanel { onDuty: panels.eelsOnDuty }
     EelsUnavailablePanel {}
-    ConfirmPanel {
+    RewardPanel {
         objectName: "HotatePanel"
         title: Words.of("scallop.title")
         picture: "scallop"
@@ -37,9 +38,8 @@ Item {
         confirmName: "comeBabySitterButton"
         confirmText: Words.of("scallop.call")
         confirmIcon: "babysitter"
-        confirmTone: ActionButton.Reward
     }
-    ConfirmPanel {
+    RewardPanel {
         objectName: "EbiPanel"
         title: Words.of("shrimp.title")
         picture: "shrimp"
@@ -47,7 +47,6 @@ Item {
         confirmName: "autoCleanWaterButton"
         confirmText: Words.of("shrimp.letIn")
         confirmIcon: "water"
-        confirmTone: ActionButton.Reward
     }
     ConfirmPanel {
         objectName: "SuicidePanel"

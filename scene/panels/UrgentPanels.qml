@@ -35,7 +35,7 @@ Item {
         }
         Cover { objectName: "ConfirmRevivalAdCover"; anchors.fill: reviveInstead }
     }
-    ConfirmPanel {
+    RewardPanel {
         id: revival
         objectName: "RevivalPanel"
         title: Words.of("revival.title")
@@ -44,7 +44,6 @@ Item {
         confirmName: "revivalButton"
         confirmText: Words.of("revival.confirm")
         confirmIcon: "heart"
-        confirmTone: ActionButton.Reward
     }
     PaperPanel {
         objectName: "messagePanel"

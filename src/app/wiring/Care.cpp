@@ -30,7 +30,6 @@ void wireWater(const Wiring& wiring) {
     wiring.onTap("sendShrimpHomeButton", &LocalNotificationManager::replanNotices);
     wiring.onTap("autoCleanWaterButton", &EbiManager::autoCleanWater);
     wiring.closes("autoCleanWaterButton", "EbiPanel");
-    wiring.closes("EbiPanelBack", "EbiPanel");
 
     // The page makes way, so that the player sees what the choice does to the tank.
     for (const char* choice : {"cleanWaterButton", "sendShrimpHomeButton", "autoCleanWaterButton"})

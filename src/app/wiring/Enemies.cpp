@@ -26,11 +26,18 @@ void wireEnemyDebugging(const Wiring& wiring) {
     addEncounter("Avoiding scene", &AutomaticSubdue::AvoidanceEnemy);
     addEncounter("Jingle scene", &AutomaticSubdue::AvoidanceEnemy_Jara);
     addEncounter("Rap scene", &AutomaticSubdue::AvoidanceEnemy_Rap);
-    debug.add("Startled scene", [&encounters, kind] {
-        encounters.start(encounters.AutomaticSubdue_TemplateCoroutine(kind(), EnemyPose::Avoiding,
-                                                                      std::nullopt, EnemyFace::Startled));
-    });
+    const auto addFace = [&](const std::string& label, EnemyFace face) {
+        debug.add(label, [&encounters, face, kind] {
+            encounters.start(encounters.AutomaticSubdue_TemplateCoroutine(kind(), EnemyPose::Blustering,
+                                                                          std::nullopt, face));
+        });
+    };
+    addFace("Startled scene", EnemyFace::Startled);
+    addFace("Disgusted scene", EnemyFace::Disgusted);
     debug.add("Withdrawal", [&, kind] { encounters.withdrawalEnemy(enemies.EnemyObjList.at(kind())); });
+    debug.add("Pose number N", [&encounters, debug] {
+        encounters.start(encounters.FacialManagement(EnemyPose{debug.number()}));
+    });
 
     const Slider size(wiring.scene, "togeSlider");
     size.onMoved([&enemies, size] { enemies.ChangeMorQiSize_onSlider(size); });

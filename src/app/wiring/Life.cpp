@@ -37,7 +37,6 @@ void wireEndOfLife(const Wiring& wiring) {
     wiring.closes("GameOverCheckPanelBack", "GameOverCheckPanel");
     wiring.onTap("resetDataButton", &GameManager::resetData);
 
-    wiring.closes("RevivalPanelBack", "RevivalPanel");
     wiring.onTap("revivalButton", &GameManager::RevivalData);
 
     wiring.onTap("suicideTapTarget", &DeathManagement::Suicide_TapCount);

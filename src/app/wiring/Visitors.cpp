@@ -19,7 +19,6 @@ void wireBabysitter(const Wiring& wiring) {
     wiring.onTap("BabySitterButtonObj_OFF", &PanelButton::ShowPanel, Panel::Babysitter);
     wiring.onTap("sendBabySitterHomeButton", &Yadokashi::sendHome);
 
-    wiring.closes("HotatePanelBack", "HotatePanel");
     wiring.closes("comeBabySitterButton", "HotatePanel");
     wiring.onTap("comeBabySitterButton", &Yadokashi::comeBabySitter);
 

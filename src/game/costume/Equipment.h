@@ -50,6 +50,11 @@ constexpr int kFestivalDoll = 1;
 // The forms of the costumes that are drawn by lot.
 constexpr int kSushiToppings = 5;
 constexpr int kSleepMasks = 8; ///< counted from 1
+
+/// The combined costumes of which the sweet box is a piece.
+constexpr bool includesSweetBox(int combined) {
+    return (combined >= 10 && combined <= 16) || combined == 29 || combined == 30;
+}
 } // namespace costume
 
 class Equipment : public GameComponent {

@@ -15,9 +15,6 @@
 namespace morqi {
 namespace {
 
-/// An enemy waits this far from its stand until its face has been set.
-constexpr Vec2 kOutOfSight{600, 0};
-
 /// The keys of the creature's two cries, in the order of the draw.
 constexpr std::array kCries{"enemy.dying", "enemy.help"};
 
@@ -130,7 +127,8 @@ Routine Growth::SetEnemyCoroutine(SceneObject enemyObj) {
     hideEnemies();
     const int kind = std::clamp(store.get(key::isEnemy), 1, stage::kEnemyKinds) - 1;
     const Vec2 stand = _Mornaquid->enemyList.at(kind).position();
-    enemyObj.setPosition(stand + kOutOfSight);
+    // It waits outside until its face has been set.
+    enemyObj.setPosition(stand + AutomaticSubdue::kOutOfSight);
     co_await nextFrame();
     enemyObj.show();
     co_await nextFrame();

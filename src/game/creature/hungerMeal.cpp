@@ -201,6 +201,7 @@ void hunger::returnEatenCrabs() {
         toy.kaniObj.show();
         start(toy.goHomeCoroutine());
     }
+    _ToyController->ToyOnButton.hide();
 }
 
 void hunger::refreshSideButtons() {

@@ -9,8 +9,6 @@
 namespace morqi {
 namespace {
 
-/// A step to the right that takes an enemy out of the tank.
-constexpr Vec2 kOutOfSight{600, 0};
 /// In local pixels, well above the screen.
 constexpr float kThrowHeight = 2000;
 
@@ -20,7 +18,7 @@ Routine rampUp(Parameter parameter, Wait pause) {
 }
 
 void backOut(const SceneObject& object, Vec2 from) {
-    object.localMoveTo(from + kOutOfSight, 1s).ease(Ease::InBack);
+    object.localMoveTo(from + AutomaticSubdue::kOutOfSight, 1s).ease(Ease::InBack);
 }
 
 } // namespace
@@ -113,10 +111,13 @@ Routine AutomaticSubdue::appearanceEnemy(int _enemyID, EnemyPose _initializeFaci
 
 Routine AutomaticSubdue::FacialManagement(EnemyPose _FacialType) {
     const Colour colour{store.get(key::isAlbino)};
+    const bool isKnown = _FacialType >= EnemyPose::Attacking && _FacialType <= EnemyPose::Jingling;
     for (const EnemyParameters& enemy : enemyParameters) {
-        enemy.Morqi.setShown(_FacialType != EnemyPose::Attacking);
-        enemy.Banban.setShown(_FacialType != EnemyPose::Avoiding);
-        enemy.Jara.setShown(_FacialType == EnemyPose::Jingling);
+        if (isKnown) {
+            enemy.Morqi.setShown(_FacialType != EnemyPose::Attacking);
+            enemy.Banban.setShown(_FacialType != EnemyPose::Avoiding);
+            enemy.Jara.setShown(_FacialType == EnemyPose::Jingling);
+        }
         enemy.Albino.setShown(colour == Colour::Albino);
         enemy.Melanin.setShown(colour == Colour::Melanin);
     }

@@ -13,8 +13,8 @@ class LotteryEnemy;
 class Mornaquid;
 class TabController;
 
-/// How the enemies' models are set up.
-enum class EnemyPose { Attacking = 0, Breaking = 1, Avoiding = 2, Rapping = 4, Jingling = 5 };
+/// How the enemies' models are set up. Breaking, blustering and rapping look alike.
+enum class EnemyPose { Attacking, Breaking, Avoiding, Blustering, Rapping, Jingling };
 
 /// The face that an enemy leaves with. A startled one freezes for a moment, and then weeps.
 enum class EnemyFace { Tearful = 0, Happy = 1, Disgusted = 2, Startled = 3 };
@@ -24,6 +24,9 @@ enum class Spine { Plain = 0, Rose = 1, Great = 4 };
 
 class AutomaticSubdue : public GameComponent {
 public:
+    /// A step to the right that takes an enemy out of the tank.
+    static constexpr Vec2 kOutOfSight{600, 0};
+
     using GameComponent::GameComponent;
 
     void StartMethod_automaticSubdue();
@@ -38,7 +41,8 @@ public:
                                               std::optional<Spine> _isThrowing,
                                               std::optional<EnemyFace> _isChangeFacial);
 
-    /// Poses every enemy, and gives the creature in its grip the right colour.
+    /// Poses every enemy, and gives the creature in its grip the right colour. An unknown pose sets only
+    /// the colour.
     Routine FacialManagement(EnemyPose _FacialType);
 
     // A repelled enemy backs out of the tank.

@@ -37,15 +37,7 @@ constexpr std::array<Predator, stage::kEnemyKinds> kPredators{{
     {10, 1500, heat::kHealthy}, // Cameroceras
 }};
 
-// Normal costumes that matter to an enemy.
-constexpr int kSpineCostume = 6;
-constexpr int kAvoidingCostume = 9;
-constexpr int kSunbathingCostume = 14;
 constexpr int kAugust = 8;
-
-constexpr bool isAvoidingCombination(int id) {
-    return (id >= 10 && id <= 16) || id == 29 || id == 30;
-}
 
 /// Anything under a minute is not late at all.
 int minutesLate(Seconds sinceDue) {
@@ -127,13 +119,11 @@ Routine LotteryEnemy::AppearanceEnemyCoroutine(int _enemyID) {
 LotteryEnemy::Defence LotteryEnemy::findDefence() const {
     if (store.get(key::isJara) == 1)
         return &AutomaticSubdue::AvoidanceEnemy_Jara;
-    if (_Equipment->isOverlapEquipment && isAvoidingCombination(_Equipment->OverlapEquipmentID))
+    if (_Equipment->isOverlapEquipment && costume::includesSweetBox(_Equipment->OverlapEquipmentID))
         return &AutomaticSubdue::AvoidanceEnemy;
-    if (!_Equipment->isEquipment)
-        return nullptr;
-    if (_Equipment->currentEquipment == kSpineCostume)
+    if (_Equipment->wears(Family::Normal, costume::kUrchinSpine))
         return &AutomaticSubdue::breakEnemy;
-    if (_Equipment->currentEquipment == kAvoidingCostume)
+    if (_Equipment->wears(Family::Normal, costume::kSweetBox))
         return &AutomaticSubdue::AvoidanceEnemy;
     return _eventScript->checkRequestEquipment_29() ? &AutomaticSubdue::breakEnemy_Rose : nullptr;
 }
@@ -179,7 +169,7 @@ Routine LotteryEnemy::attack(int kind) {
 /// A costume that has come off keeps its number, so this still sees the one that the enemy found.
 bool LotteryEnemy::isSunburnt() const {
     return _Mornaquid->isHiyake2025 ||
-           (_Equipment->currentEquipment == kSunbathingCostume && now().month() == kAugust);
+           (_Equipment->currentEquipment == costume::kSunglasses && now().month() == kAugust);
 }
 
 void LotteryEnemy::stopEnemy() {
@@ -224,6 +214,8 @@ void LotteryEnemy::finishRepel(int kind) {
         object.hide();
     _GameManager->nichijyoButton.show();
     _ToyController->refreshToyButton();
+    // Eels whose film the enemy broke into have come on duty during the attack, with nothing planned.
+    _LocalNotificationManager->SetNotice();
 }
 
 void LotteryEnemy::catchIllnessFrom(int kind) {

@@ -3,6 +3,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/DebugScript.h"
 #include "game/core/Numbers.h"
+#include "game/core/Ramp.h"
 #include "game/core/Wording.h"
 #include "game/costume/Equipment.h"
 #include "game/creature/Growth.h"
@@ -34,11 +35,6 @@ constexpr std::array kAlertTexts{"eels.alert.danger", "eels.alert.shield", "eels
 constexpr int kEelSteps = 20;
 constexpr float kEelStep = (Parameter::kShown - Parameter::kHidden) / kEelSteps;
 constexpr Vec2 kOffScreen{10000, 10000};
-
-/// The combined costumes of which the sweet box is a piece.
-constexpr bool includesSweetBox(int combined) {
-    return (combined >= 10 && combined <= 16) || combined == 29 || combined == 30;
-}
 
 /// A number that the table does not have protects from nothing.
 int defenceMinutes(const std::vector<Costume>& family, int number) {
@@ -162,7 +158,7 @@ bool LocalNotificationManager::IsAutomaticEquipment() const {
     return _Equipment->wears(Family::Normal, costume::kUrchinSpine) ||
            _Equipment->wears(Family::Normal, costume::kSweetBox) ||
            _eventScript->checkRequestEquipment_29() ||
-           (_Equipment->isOverlapEquipment && includesSweetBox(_Equipment->OverlapEquipmentID));
+           (_Equipment->isOverlapEquipment && costume::includesSweetBox(_Equipment->OverlapEquipmentID));
 }
 
 bool LocalNotificationManager::wearsShield() const {
@@ -261,12 +257,8 @@ Routine LocalNotificationManager::enterWithEelsAt(float height) {
 }
 
 Routine LocalNotificationManager::moveEels(float step) {
-    for (const Parameter& eel : eels) {
-        for (int i = 0; i < kEelSteps; ++i) {
-            eel.add(step);
-            co_await realTime(0.01s);
-        }
-    }
+    for (const Parameter& eel : eels)
+        co_await ramp(eel, step, kEelSteps, realTime(0.01s));
 }
 
 void LocalNotificationManager::MoveOutOfScreen() {

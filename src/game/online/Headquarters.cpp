@@ -1,5 +1,6 @@
 #include "game/online/Headquarters.h"
 
+#include "game/core/OpenURLHandler.h"
 #include "platform/Log.h"
 
 namespace morqi {
@@ -11,10 +12,17 @@ constexpr Seconds kNoticeStay = 45s;
 } // namespace
 
 void Headquarters::onSceneLoad() {
-    strip.onTap([this] {
-        banner.clicked.raise();
-        showNextNotice();
+    strip.onTap([this] { openNoticeboard(); });
+    Button(scene, "noticeboardBack").onTap([this] { closeNoticeboard(); });
+
+    const Button link(scene, "noticeboardLink");
+    link.setShown(!services.settings.links.otherApps.empty());
+    link.onTap([this] {
+        OpenURLHandler::Open(services.device, services.settings.links.otherApps);
+        banner.leftApplication.raise();
     });
+
+    screen.onTap([this] { rewardedVideo.clicked.raise(); });
     Button(scene, "cinemaBack").onTap([this] {
         screening.stop();
         endFilm();
@@ -55,6 +63,19 @@ void Headquarters::showNextNotice() {
     notice.setText(text("bulletin.notice" + std::to_string((firstTurn + noticesShown++) % kNotices)));
 }
 
+void Headquarters::openNoticeboard() {
+    banner.clicked.raise();
+    noticeboardText.setText(notice.text());
+    noticeboard.show();
+    banner.screenPresented.raise();
+}
+
+void Headquarters::closeNoticeboard() {
+    noticeboard.hide();
+    showNextNotice();
+    banner.screenDismissed.raise();
+}
+
 // The films
 
 void Headquarters::setProjector(Projector state) {
@@ -84,7 +105,7 @@ void Headquarters::showRewardedVideo(std::string_view) {
 }
 
 Routine Headquarters::playFilm() {
-    film = Model(cinema.instantiate(SceneObject(scene, "cinemaScreen")));
+    film = Model(cinema.instantiate(screen));
     film.setFloat("reel", static_cast<float>((firstTurn + filmsShown++) % kFilms));
     film.setFloat("length", static_cast<float>(kFilmLength.count()));
     cinema.show();

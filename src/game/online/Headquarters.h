@@ -36,6 +36,8 @@ public:
 private:
     Routine rotateNotices();
     void showNextNotice();
+    void openNoticeboard();
+    void closeNoticeboard();
     Routine playFilm();
     void endFilm();
     void setLoaded(bool isLoaded);
@@ -48,9 +50,12 @@ private:
 
     Button strip{scene, "bulletinStrip"};
     Text notice{scene, "bulletinNotice"};
+    SceneObject noticeboard{scene, "noticeboard"};
+    Text noticeboardText{scene, "noticeboardText"};
     int noticesShown = 0;
 
     SceneObject cinema{scene, "cinema"};
+    Button screen{scene, "cinemaScreen"};
     Model film; ///< built only while it plays
     RoutineHandle screening;
     int filmsShown = 0;

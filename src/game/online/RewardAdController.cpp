@@ -140,8 +140,10 @@ void RewardAdController::GetReward() {
     ShowRewardComplete = false;
 }
 
-/// Life goes on during a video. After a death the page would lie under the game-over page, out of reach.
+/// The page takes the offer's place. Life goes on during a video, and after a death it would lie under the
+/// game-over page, out of reach.
 void RewardAdController::showPageToTheLiving(const SceneObject& page) {
+    _PanelButton->CloseCurrentPanel();
     page.setShown(store.get(key::isDead) == 0);
 }
 

@@ -27,6 +27,7 @@ void ToyController::StartMethod_ToyController() {
     calculationNui();
     NuiObj.setPosition(NuiEndPoint.position());
     NuiObj.show();
+    ToyOnButton.show();
 }
 
 void ToyController::refreshToyButton() {
@@ -91,6 +92,8 @@ void ToyController::ChangeNuiImage(int _spriteNum) {
 void ToyController::SetBottonParam(Toy _bottonID, bool _isON) {
     (_bottonID == Toy::Crabs ? crabButtonImage : plushButtonImage)
         .setColor(_isON ? kInTheTankColour : kPutAwayColour);
+    // Each toy puts the other away before it comes out.
+    ToyOnButton.setShown(_isON);
 }
 
 } // namespace morqi

@@ -36,6 +36,7 @@ public:
     void refreshToyButton();
 
     SceneObject ToyOffButton{scene, "ToyOffButton"}; ///< the side button
+    SceneObject ToyOnButton{scene, "ToyOnButton"};   ///< its mark while a toy is out
     int isActiveKani = 0;                            ///< how many crabs are out
     std::array<kani, key::isKani.size()> KaniObjList{kani{scene, services, 0}, kani{scene, services, 1},
                                                      kani{scene, services, 2}};

@@ -150,6 +150,20 @@ TEST_F(EelSecurity, HiredEelsRiseInTurnAndLeaveWhenTheEnemyComes) {
     EXPECT_THAT(alerts(), IsEmpty());
 }
 
+TEST_F(EelSecurity, EelsWhoseFilmAnEnemyBrokeIntoWarnOfTheNextOne) {
+    dice.always(90, 0);
+    start(adult().at(key::EnemyNotice_at, 3s));
+    tap("ChinnanagoButtonObj_ON");
+    tap("callEelsButton");
+    watchFilm();
+    ASSERT_EQ(saved(key::isEnemy), 1);
+    for (int i = 0; i < 10; ++i)
+        tap("breakEnemyButton");
+    wait(4s);
+    ASSERT_THAT(alerts(), testing::Not(IsEmpty()));
+    EXPECT_EQ(alerts().front().first, 30);
+}
+
 TEST_F(EelSecurity, AfterADeathTheEelsSinkOnceAndNoAlertIsLeft) {
     start(guarded().at(key::EnemyNotice_at, 24h));
     wait(2s);

@@ -64,6 +64,8 @@ TEST_F(Rewards, EachComesOnceForAWatchedFilmAndNeverForOneClosedEarlyBeforeAndAf
             EXPECT_TRUE(soundIsOn());
             ASSERT_TRUE(shown(offer.reward));
             const long rises = audio.timesPlayed("effects/garden-eels");
+            EXPECT_FALSE(shown("panel0") || shown("panel8") || shown("panel23"));
+            pressEscape(); // must not throw the reward away
             if (*offer.claim)
                 tap(offer.claim);
             waitUntil([&] { return saved(offer.effect) == offer.value; });
@@ -124,12 +126,35 @@ TEST_F(Rewards, ARewardReportedAfterTheCloseIsHandedOutAndAWaitingOneIsFoundByTh
     video.opened.raise();
     video.closed.raise();
     video.rewarded.raise();
-    tap("EbiPanelBack");
+    tap("autoCleanWaterButton");
     wait(2s);
     EXPECT_FALSE(shown("EbiPanel"));
 
     component<RewardAdController>().OnRewardSuccess();
     waitUntil([this] { return shown("EbiPanel"); }, 2s);
+}
+
+TEST_F(Rewards, TheServiceReportsWhatThePlayerDoesWithTheStripAndTheFilm) {
+    settings.links.otherApps = "https://example.org/research";
+    start(adult());
+    auto& ads = component<Headquarters>();
+    std::string heard;
+    const auto listen = [&heard](Signal<>& event, std::string name) {
+        return event.subscribe([&heard, name] { heard += name + ' '; });
+    };
+    const std::array listeners{
+        listen(ads.banner.clicked, "clicked"),          listen(ads.banner.screenPresented, "presented"),
+        listen(ads.banner.leftApplication, "left"),     listen(ads.banner.screenDismissed, "dismissed"),
+        listen(ads.rewardedVideo.opened, "opened"),     listen(ads.rewardedVideo.clicked, "poked"),
+        listen(ads.rewardedVideo.rewarded, "rewarded"), listen(ads.rewardedVideo.ready, "ready"),
+        listen(ads.rewardedVideo.closed, "closed")};
+
+    for (const char* control : {"bulletinStrip", "noticeboardLink", "noticeboardBack"})
+        tap(control);
+    askForShrimp();
+    tap("cinemaScreen");
+    watchFilm();
+    EXPECT_EQ(heard, "clicked presented left dismissed opened poked rewarded ready closed ");
 }
 
 TEST_F(Rewards, TheStripGoesRoundItsNotices) {
@@ -138,6 +163,8 @@ TEST_F(Rewards, TheStripGoesRoundItsNotices) {
     for (int taps = 0; taps < 11; ++taps) {
         notices.insert(text("bulletinNotice"));
         tap("bulletinStrip");
+        EXPECT_EQ(text("noticeboardText"), text("bulletinNotice"));
+        tap("noticeboardBack");
     }
     EXPECT_EQ(notices.size(), 10U);
     waitUntil([this, last = text("bulletinNotice")] { return text("bulletinNotice") != last; });

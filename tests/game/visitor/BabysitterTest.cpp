@@ -124,11 +124,13 @@ TEST_F(Babysitter, AnAdultIsNeverLeftInTheShellOrWithTheThief) {
         wait(64s);
         expectEverydayLife();
 
-        start(babysat(100, baby().growth(380)).with(key::ChangeItem, outfit));
-        leaveFor(30min);
-        wait(3s);
-        expectEverydayLife();
-        EXPECT_EQ(saved(key::BabySitterTime), 0);
+        for (const auto away : {&Babysitter::leaveFor, &Babysitter::minimiseFor}) {
+            start(babysat(100, baby().growth(380)).with(key::ChangeItem, outfit));
+            (this->*away)(30min);
+            wait(3s);
+            expectEverydayLife();
+            EXPECT_EQ(saved(key::BabySitterTime), 0);
+        }
     }
 }
 

@@ -44,6 +44,7 @@ TEST_F(Toys, CrabsDropOneByOneWalkToAndFroAndLeaveTogether) {
     for (const int expected : {1, 2, 3, 0, 1}) {
         tap("crabButton");
         EXPECT_EQ(crabsSeen(), expected);
+        EXPECT_EQ(shown("ToyOnButton"), expected > 0);
     }
 
     const SceneObject crab = object("KaniObjList0");
@@ -63,8 +64,7 @@ TEST_F(Toys, CrabsAreEatenWithTheirFoodAndGoHomeAtTheNextMeal) {
     EXPECT_EQ(saved(key::isKani[1]), 1);
     EXPECT_EQ(saved(key::isKani[2]), 0);
 
-    restart();
-    wait(2s);
+    waitUntilShown("sideButton", 15s);
     EXPECT_FALSE(shown("ToyOffButton"));
     feed(0);
     EXPECT_EQ(crabsSeen(), 2);
@@ -73,6 +73,14 @@ TEST_F(Toys, CrabsAreEatenWithTheirFoodAndGoHomeAtTheNextMeal) {
     EXPECT_GT(object("KaniObjList1").position().y, 5);
     EXPECT_EQ(saved(key::isKani[0]), 0);
     EXPECT_TRUE(shown("ToyOffButton"));
+    EXPECT_FALSE(shown("ToyOnButton"));
+}
+
+TEST_F(Toys, EatenCrabsOutlastARestart) {
+    start(adult().hunger(200).with(key::isKani[0], 1));
+    EXPECT_FALSE(shown("ToyOffButton"));
+    feed(0);
+    EXPECT_EQ(crabsSeen(), 1);
 }
 
 TEST_F(Toys, PlushAndCrabsTakeEachOthersPlace) {

@@ -15,6 +15,9 @@ void pages(Tour& tour) {
     tour.shot("on-duty");
     tour.tap("ChinnanagoButtonObj_OFF");
     tour.shot("duties");
+    tour.tap("panel23Back");
+    tour.tap("bulletinStrip");
+    tour.shot("noticeboard");
 
     tour.start(adult().with(key::IsChinnanago, 1));
     tour.object("easel").show();

@@ -10,8 +10,8 @@ void offerScallop(Tour& tour, unsigned roll) {
     tour.tap("comeBabySitterButton");
 }
 
-void order(Tour& tour, int set) {
-    tour.start(adult());
+void order(Tour& tour, int set, const Save& save = adult()) {
+    tour.start(save);
     tour.tap("hospitalityButton");
     tour.tap("hospitalityChoice" + std::to_string(set));
     tour.tap("SetButton");
@@ -102,6 +102,9 @@ void entertaining(Tour& tour) {
     tour.strip("marshmallow-golden", 6, 1s);
     order(tour, 3);
     tour.strip("sushi", 12, 2.6s);
+    order(tour, 2, adult().growth(3100).with(key::isMaximumMorQiSize, 1).with(key::MaximumMorQiSize, 15));
+    tour.waitUntil([&] { return tour.shown("marshmallowHint"); });
+    tour.shot("with-a-giant");
 }
 
 const Journey visitorPages{"visitors", pages};
