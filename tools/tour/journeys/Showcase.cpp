@@ -17,7 +17,7 @@ Save thriving() {
         .hunger(200)
         .points(4820)
         .with(key::isMaximumMorQiSize, 1)
-        .with(key::MaximumMorQiSize, 6);
+        .with(key::MaximumMorQiSize, 3);
 }
 
 Save wearing(int costume) {
@@ -27,7 +27,7 @@ Save wearing(int costume) {
 void showcase(Tour& tour) {
     tour.start(wearing(kStrawHat).hunger(60).with(key::like_food, 2).with(key::unlike_food, 3));
     serve(tour, kSeaweedRoll);
-    tour.wait(0.4s);
+    tour.wait(1.2s);
     tour.strip("film", 120, 0.1s);
 
     tour.start(wearing(kTopHat));
@@ -38,16 +38,18 @@ void showcase(Tour& tour) {
     tour.waitUntil([&] { return tour.shown("EnemyObjList0"); });
     tour.shot("enemy");
 
-    tour.start(baby().hunger(50).points(640).with(key::isBabySitter, 1).with(key::BabySitterTime, 120));
-    tour.wait(8s);
-    tour.shot("babysitter");
+    tour.start(thriving());
+    for (const char* control : {"hospitalityButton", "hospitalityChoice2", "SetButton"})
+        tour.tap(control);
+    tour.waitUntil([&] { return tour.shown("marshmallowHint"); });
+    tour.shot("guests");
 
     startWithLives(tour, variedLives(8), thriving());
     tour.tap("recordsButton");
     tour.shot("records");
 
     tour.clock.set("2027-01-22T23:00:00+09:00");
-    tour.start(thriving().asleep().with(key::NumberOfDeaths, 3).with(key::NumberOfDeaths_adult, 3));
+    tour.start(thriving().asleep().with(key::NumberOfDeaths, 2).with(key::NumberOfDeaths_adult, 2));
     for (const char* control : {"tab2", "nightCostume0", "costumeBuyButton"})
         tour.tap(control);
     tour.wait(4s);
