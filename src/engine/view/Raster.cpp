@@ -130,15 +130,35 @@ inline QRgb mix(QRgb a, QRgb b, unsigned share) {
     return (low >> 8 & kChannels) | (high & ~kChannels);
 }
 
-/// Copies one line of pixels, delayed by a fraction of a pixel, which makes it one pixel longer.
-void slide(const QRgb* from, qsizetype fromStep, QRgb* to, qsizetype toStep, int length, float fraction) {
-    const auto share = static_cast<unsigned>(fraction * 256);
-    QRgb previous = 0;
-    for (int i = 0; i < length; ++i, from += fromStep, to += toStep) {
-        *to = mix(*from, previous, share);
-        previous = *from;
+/// A shift as whole pixels from the edge of the sheared image, and 256ths of one more.
+struct Shift {
+    int whole;
+    unsigned share;
+};
+
+// Both walk the images row by row, which is how they lie in memory. A line that is shifted by a fraction
+// becomes one pixel longer.
+void slideColumns(const QImage& from, QImage& to, std::span<const Shift> shifts) {
+    const int width = from.width();
+    const std::vector<QRgb> nothing(width);
+    for (int y = 0; y <= from.height(); ++y) {
+        const QRgb* here = y < from.height() ? row(from, y) : nothing.data();
+        const QRgb* above = y > 0 ? row(from, y - 1) : nothing.data();
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[shifts[x].whole * width + x] =
+                here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
     }
-    *to = mix(0, previous, share);
+}
+
+void slideRows(const QImage& from, QImage& to, std::span<const Shift> shifts) {
+    for (int y = 0; y < from.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + shifts[y].whole;
+        QRgb previous = 0;
+        for (const QRgb pixel : std::span(row(from, y), from.width()))
+            *out++ = mix(pixel, std::exchange(previous, pixel), shifts[y].share);
+        *out = mix(0, previous, shifts[y].share);
+    }
 }
 
 } // namespace
@@ -173,18 +193,13 @@ Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> 
 
     QImage to(from.size() + (columns ? QSize(0, growth) : QSize(growth, 0)), from.format());
     to.fill(Qt::transparent);
-    auto* toPixels = reinterpret_cast<QRgb*>(to.bits());
-    for (qsizetype line = 0; line < std::ssize(shifts); ++line) {
-        const float whole = std::floor(shifts[line]);
-        const qsizetype offset = static_cast<int>(whole) - start;
-        const float fraction = shifts[line] - whole;
-        if (columns)
-            slide(row(from, 0) + line, from.width(), toPixels + offset * to.width() + line, to.width(),
-                  from.height(), fraction);
-        else
-            slide(row(from, 0) + line * from.width(), 1, toPixels + line * to.width() + offset, 1,
-                  from.width(), fraction);
+    std::vector<Shift> split;
+    split.reserve(shifts.size());
+    for (const float shift : shifts) {
+        const float whole = std::floor(shift);
+        split.push_back({static_cast<int>(whole) - start, static_cast<unsigned>((shift - whole) * 256)});
     }
+    (columns ? slideColumns : slideRows)(from, to, split);
     return {to, source.origin + (columns ? QPoint(0, start) : QPoint(start, 0))};
 }
 
