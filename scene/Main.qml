@@ -7,6 +7,7 @@ Item {
     height: 1920
 
     TankBack { id: tank }
+    Ornaments {}
     Item {
         anchors.fill: parent
 
@@ -42,6 +43,8 @@ Item {
                 eelsOnDuty: hud.eelsOnDuty
             }
             UrgentPanels { id: urgent }
+            NewsPanel {}
+            DeveloperScenes {}
             Cinema { z: 1 }
         }
         // Whatever the player began during the show would be lost with the old life.

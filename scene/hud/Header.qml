@@ -39,11 +39,11 @@ Item {
         Icon { name: "points"; x: -22; y: -4; size: 70 }
     }
     Row {
-        x: 648
+        x: 1070 - width
         y: 20
         spacing: 4
 
-        RoundButton { objectName: "newsButton"; width: 138; icon: "news"; text: Words.of("header.news"); enabled: false }
+        RoundButton { objectName: "newsButton"; width: 138; icon: "news"; text: Words.of("header.news") }
         RoundButton { objectName: "recordsButton"; width: 138; icon: "records"; text: Words.of("header.records") }
         RoundButton { objectName: "settingsButton"; width: 138; icon: "settings"; text: Words.of("header.settings") }
     }

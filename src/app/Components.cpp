@@ -24,12 +24,18 @@
 #include "game/notice/LocalNotificationManager.h"
 #include "game/notice/testNotice.h"
 #include "game/online/CheckInternet.h"
+#include "game/online/DeveloperScenes.h"
 #include "game/online/EbiTicket.h"
+#include "game/online/GetNews.h"
 #include "game/online/Gift.h"
 #include "game/online/Headquarters.h"
+#include "game/online/LoadAndSaveJSON.h"
+#include "game/online/LoadAndSaveTexture.h"
 #include "game/online/Locker.h"
 #include "game/online/LockerPanelController.h"
+#include "game/online/Okimono.h"
 #include "game/online/RewardAdController.h"
+#include "game/online/WebViewSample.h"
 #include "game/records/AchieveController.h"
 #include "game/records/AchieveJsonController.h"
 #include "game/records/AchievementRule.h"
@@ -110,6 +116,18 @@ void Game::addComponents(Scene& scene) {
     scene.add<EbiTicket>(services);
     scene.add<CheckInternet>(services);
     scene.add<generationSave>(services);
+
+    // News and ornaments
+    scene.add<GetNews>(services);
+    scene.add<WebViewSample>(services);
+    scene.add<Okimono>(services);
+    scene.add<LoadAndSaveJSON>(services, OkimonoData::isUsable);
+    scene.add<LoadAndSaveTexture>(services);
+
+    // Developer scenes
+    scene.add<TextureBlendTest>(services);
+    scene.add<ImageTest>(services);
+    scene.add<SaveFile_Local>(services);
 
     // The screen
     scene.add<TabController>(services);

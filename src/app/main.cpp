@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/LocalService.h"
 #include "platform/desktop/QtHttp.h"
+#include "platform/desktop/QtWebViews.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SystemClock.h"
@@ -67,13 +68,14 @@ int play(const Options& options, char* programName) {
     DesktopDevice device(MORQI_VERSION, options.deepLink);
     QtHttp http(settings.caFile);
     DesktopShare share;
+    QtWebViews webViews;
     SdlAudio audio;
     const Subscription hush =
         device.pauseChanged.subscribe([&audio](bool paused) { audio.setPaused(paused); });
     DesktopNotifications notifications(folder.path(),
                                        QGuiApplication::applicationDirPath().toStdString() + "/morqi-alerts");
 
-    Game game({store, clock, random, files, device, audio, http, notifications, share, settings});
+    Game game({store, clock, random, files, device, audio, http, webViews, notifications, share, settings});
     game.engine.loadScene();
     device.watch(game.stage.window());
     openWindow(game.stage.window());

@@ -175,8 +175,16 @@ void SceneObject::anchor(Vec2 min, Vec2 max, Vec2 extraSize) const {
 
 void SceneObject::fitAspect(float ratio) const {
     const Vec2 centre = localPosition();
-    item().setSize(QSizeF(finite(item(), ratio), 1).scaled(item().size(), Qt::KeepAspectRatio));
+    setHeight(static_cast<float>(item().width()) / ratio);
     setLocalPosition(centre);
+}
+
+float SceneObject::height() const {
+    return static_cast<float>(item().height());
+}
+
+void SceneObject::setHeight(float pixels) const {
+    item().setHeight(finite(item(), pixels));
 }
 
 Tween SceneObject::tween(Vec2 (SceneObject::*read)() const, void (SceneObject::*write)(Vec2) const,

@@ -50,8 +50,10 @@ public:
     /// Spans the object between two points of its parent, given as fractions from the lower left corner,
     /// and makes it `extraSize` pixels larger about its centre.
     void anchor(Vec2 min, Vec2 max, Vec2 extraSize = {}) const;
-    /// Shrinks the object about its centre until its width is `ratio` times its height.
+    /// Keeps the object's centre and width, and makes that width `ratio` times its height.
     void fitAspect(float ratio) const;
+    float height() const;
+    void setHeight(float pixels) const;
 
     // Tweens.
     Tween moveTo(Vec2 world, Seconds duration) const;

@@ -60,6 +60,8 @@ Playthrough::Playthrough() {
     warningLists.push_back(&problems);
     ensureApplication();
     console::redirect([this](console::Level, std::string_view line) { log.emplace_back(line); });
+    // Unless a test says otherwise there is no news, and so the news button stays.
+    http.answer(kNoticeFile, R"({"ver":0,"okimono_ver":0})");
 }
 
 Playthrough::~Playthrough() {
@@ -89,7 +91,7 @@ void Playthrough::prepare(const Save& save) {
 void Playthrough::open() {
     close();
     game = std::make_unique<Game>(
-        Platform{store(), clock, dice, files, device, audio, http, notifications, share, settings});
+        Platform{store(), clock, dice, files, device, audio, http, webViews, notifications, share, settings});
     failures =
         engine().failureSwallowed.subscribe([this](const std::string& line) { problems.push_back(line); });
     engine().loadScene();

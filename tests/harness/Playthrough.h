@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "harness/FakeHttp.h"
+#include "harness/FakeWebViews.h"
 #include "harness/Fakes.h"
 #include "harness/Save.h"
 #include "harness/TempFolder.h"
@@ -26,6 +27,7 @@ void ensureApplication();
 class Playthrough {
 public:
     static constexpr Seconds kFrame{1.0 / 60};
+    static constexpr auto kNoticeFile = "/morqi_app/notice/json/notice.json";
 
     Playthrough();
     virtual ~Playthrough();
@@ -105,6 +107,7 @@ public:
     FakeDevice device;
     FakeAudio audio;
     FakeHttp http;
+    FakeWebViews webViews;
     FakeNotifications notifications;
     FakeShare share;
     Settings settings;

@@ -37,6 +37,11 @@ void wireToys(const Wiring& wiring);
 void wireBabysitter(const Wiring& wiring);
 void wireHospitality(const Wiring& wiring);
 
+// News and ornaments
+void wireNews(const Wiring& wiring);
+void wireOrnaments(const Wiring& wiring);
+void wireDeveloperScenes(const Wiring& wiring);
+
 // Records and online
 void wireRecordBook(const Wiring& wiring);
 void wireBadges(const Wiring& wiring);

@@ -37,6 +37,11 @@ void wireControls(const Wiring& wiring) {
     wireBabysitter(wiring);
     wireHospitality(wiring);
 
+    // News and ornaments
+    wireNews(wiring);
+    wireOrnaments(wiring);
+    wireDeveloperScenes(wiring);
+
     // Records and online
     wireRecordBook(wiring);
     wireBadges(wiring);

@@ -85,6 +85,8 @@ void Stage::chooseRenderer() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
         (!hasGraphicsCard() || qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    else
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // with the web view, once it loads
 
     QSurfaceFormat format;
     format.setSamples(4);

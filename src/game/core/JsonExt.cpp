@@ -6,6 +6,19 @@
 
 namespace morqi::JsonExt {
 
+nlohmann::ordered_json parseObject(const std::string& text) {
+    // Copying or printing a value takes stack for each level.
+    constexpr int kDeepest = 32;
+    auto value = nlohmann::ordered_json::parse(text, [](int depth, auto, auto&) {
+        if (depth > kDeepest)
+            throw std::invalid_argument("the JSON is nested too deeply");
+        return true;
+    });
+    if (!value.is_object())
+        throw std::invalid_argument("the JSON is no object");
+    return value;
+}
+
 std::string GET(const nlohmann::ordered_json& node, const std::string& key, const std::string& defaultValue) {
     const auto member = node.find(key);
     if (member == node.end())

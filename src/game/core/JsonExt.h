@@ -7,6 +7,9 @@
 
 namespace morqi::JsonExt {
 
+/// For a text from outside. Throws unless it is an object, nested no deeper than any file of ours.
+nlohmann::ordered_json parseObject(const std::string& text);
+
 /// The member as text, or `defaultValue` when there is no such member.
 std::string GET(const nlohmann::ordered_json& node, const std::string& key, const std::string& defaultValue);
 /// Throws when the member is there but is no whole number.

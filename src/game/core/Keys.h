@@ -197,6 +197,10 @@ inline constexpr IntKey wabi{"wabi"}; // while it is 0 the first ornament is gra
 inline constexpr TextKey availableGiftList{"availableGiftList", "0,0,0"};     // 1 for each gift costume owned
 inline constexpr TextKey availableOkimonoList{"availableOkimonoList", "0,0"}; // 1 for each ornament owned
 
+// The latest versions of the service's notice file that were acted on
+inline constexpr IntKey NewsVersion{"NewsVersion"};       // the notice that opened by itself
+inline constexpr IntKey OkimonoVersion{"OkimonoVersion"}; // the ornament file that was fetched
+
 // Ornament layout. Never written: only the debug text shows these.
 inline constexpr TextKey okimonoAnchorList_minX{"okimonoAnchorList_minX", "err"};
 inline constexpr TextKey okimonoAnchorList_maxX{"okimonoAnchorList_maxX", "err"};

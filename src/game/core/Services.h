@@ -14,6 +14,7 @@ class Random;
 class Share;
 class Store;
 class Texts;
+class WebViews;
 struct Settings;
 struct Tables;
 
@@ -26,6 +27,7 @@ struct Platform {
     Device& device;
     Audio& audio;
     Http& http;
+    WebViews& webViews;
     Notifications& notifications;
     Share& share;
     const Settings& settings;

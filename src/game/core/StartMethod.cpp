@@ -17,6 +17,8 @@
 #include "game/event/eventScript.h"
 #include "game/notice/LocalNotificationManager.h"
 #include "game/online/CheckInternet.h"
+#include "game/online/GetNews.h"
+#include "game/online/Okimono.h"
 #include "game/records/AchieveController.h"
 #include "game/records/generationSave.h"
 #include "game/tank/AquariumController.h"
@@ -32,6 +34,7 @@ void StartMethod::onSceneLoad() {
     bringIntoRange(store);
     guard("[Awake] 初回起動処理エラー: ", [&] { HandleInitialStartup(); });
     guard("[Awake] バッジ処理エラー: ", [&] { HandleBadgeMigration(); });
+    guard("[Awake] おきもの初期化エラー: ", [&] { InitOkimono(); });
     guard("[Awake] バージョン表示エラー: ", [&] { ShowVersionText(); });
     guard("[Awake] 成長リスト設定エラー: ", [&] { _Growth->SetGrowthList(); });
     guard("[Awake] ネット接続確認エラー: ", [] { CheckInternet::GetInternet(); });
@@ -45,6 +48,8 @@ void StartMethod::HandleInitialStartup() {
         store.set(key::install_ver, services.device.appVersion());
         store.set(key::wabi, 1);
         store.save(key::FirstPlay, 1);
+    } else {
+        _getNews->StartMethod_GetNews();
     }
     // A new game reloads its scene while it makes its files. The guide stays until the player closes it.
     HowUsePanel.setShown(store.get(key::FirstPlay) == 1);
@@ -66,6 +71,11 @@ void StartMethod::HandleBadgeMigration() {
             store.set(key::kaiga_Score, minutes);
         store.save(key::ver1_6_9, 1);
     }
+}
+
+void StartMethod::InitOkimono() {
+    _okimono->wabiDataArrangement();
+    _okimono->setInitialOkimono();
 }
 
 void StartMethod::ShowVersionText() {

@@ -15,12 +15,14 @@ class Equipment;
 class eventScript;
 class GameManager;
 class generationSave;
+class GetNews;
 class Growth;
 class hunger;
 class LocalNotificationManager;
 class LotteryEnemy;
 class Moon;
 class Mornaquid;
+class Okimono;
 class TabController;
 class ToyController;
 class WaterQuality;
@@ -38,6 +40,7 @@ private:
     // When the scene loads.
     void HandleInitialStartup();
     void HandleBadgeMigration();
+    void InitOkimono();
     void ShowVersionText();
 
     // The steps of the start-up.
@@ -74,12 +77,14 @@ private:
     Peer<eventScript> _eventScript{scene};
     Peer<GameManager> _GameManager{scene};
     Peer<generationSave> _generationSave{scene};
+    Peer<GetNews> _getNews{scene};
     Peer<Growth> _Growth{scene};
     Peer<hunger> _hunger{scene};
     Peer<LocalNotificationManager> _LocalNotificationManager{scene};
     Peer<LotteryEnemy> _lotteryEnemy{scene};
     Peer<Moon> _Moon{scene};
     Peer<Mornaquid> _Mornaquid{scene};
+    Peer<Okimono> _okimono{scene};
     Peer<TabController> _tabController{scene};
     Peer<ToyController> _ToyController{scene};
     Peer<WaterQuality> _WaterQuality{scene};

@@ -2,6 +2,7 @@
 
 #include "game/core/Numbers.h"
 #include "game/online/LockerPanelController.h"
+#include "game/online/Okimono.h"
 
 #include <sstream>
 
@@ -65,6 +66,7 @@ bool Gift::takeOrnaments() {
     if (!received.empty() && received == store.get(key::availableOkimonoList))
         return false;
     store.save(key::availableOkimonoList, received.empty() ? key::availableOkimonoList.fallback : received);
+    start(_okimono->setInitialOkimonoCroutine(true));
     return !received.empty();
 }
 

@@ -7,6 +7,7 @@
 namespace morqi {
 
 class LockerPanelController;
+class Okimono;
 
 class Gift : public GameComponent {
 public:
@@ -36,6 +37,7 @@ private:
     LockerApi::ReceivingLockers apiReceivingLockers{scene, services};
 
     Peer<LockerPanelController> _LockerPanelController{scene};
+    Peer<Okimono> _okimono{scene};
 };
 
 } // namespace morqi

@@ -1,0 +1,59 @@
+#include "game/online/WebViewSample.h"
+
+#include "game/core/DebugScript.h"
+#include "game/core/OpenURLHandler.h"
+#include "game/core/Wording.h"
+#include "platform/Settings.h"
+
+namespace morqi {
+namespace {
+
+constexpr auto kNoticePage = "/morqi_app/notice/notice.html?";
+constexpr ByLanguage<const char*> kPageLanguage{{"ja", "kan", "han", "en"}};
+constexpr WebView::Margins kMargins{.top = 100};
+constexpr std::string_view kLink = "url=";
+
+} // namespace
+
+void WebViewSample::onStart() {
+    webView = services.webViews.addTo(webViewHolder.item());
+}
+
+void WebViewSample::update() {
+    showProgress(isOpen ? webView->page() : WebView::Page::Blank);
+    // Of several messages within one frame, only the last counts.
+    if (const int count = webView->onJS_count(); std::exchange(onJS_count, count) != count)
+        CallFromMessage(webView->onJS_massage());
+}
+
+void WebViewSample::showProgress(WebView::Page page) {
+    if (std::exchange(progress, page) == page)
+        return;
+    loadingNote.setShown(page == WebView::Page::Loading);
+    failureNote.setShown(page == WebView::Page::Failed);
+    if (page == WebView::Page::Loaded)
+        DebugScript::DebugLog(filled("CallOnLoaded[{0}]", {webView->url()}));
+}
+
+void WebViewSample::OpenWebView() {
+    isOpen = true;
+    webView->setMargins(kMargins);
+    webView->setVisible(true);
+    webView->load(services.settings.serviceHost + kNoticePage + kPageLanguage[language()]);
+}
+
+void WebViewSample::CloseWebView() {
+    isOpen = false;
+    webView->setVisible(false);
+}
+
+void WebViewSample::CallFromMessage(const std::string& message) {
+    if (message.find(kLink) != std::string::npos) {
+        OpenURLHandler::Open(services.device, message.substr(kLink.size()));
+    } else if (message == "close") {
+        CloseWebView();
+        noticePanel.hide();
+    }
+}
+
+} // namespace morqi
