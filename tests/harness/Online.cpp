@@ -40,6 +40,7 @@ void scriptService(FakeHttp& http) {
 
 void connect(Playthrough& game, const TestServer& server) {
     server.pointAt(game.settings);
+    game.http.forget(Playthrough::kNoticeFile);
     game.http.useRealClient(server.certificate());
 }
 

@@ -95,7 +95,8 @@ TEST_F(RealService, MysteryCodesBringACostumeAnOrnamentAndTheGoldShrimp) {
     tap("lockerPage0Back");
     tap("panel3Back");
     EXPECT_FALSE(object("giftCover1").isShown());
-    EXPECT_THAT(saved(key::availableOkimonoList), testing::StartsWith("0,1"));
+    wait(5s);
+    EXPECT_THAT(art("置物_1"), testing::EndsWith("/Image/castle.png"));
 
     openTickets(*this);
     EXPECT_EQ(text("Ebi_ticket_remaining_count_txt"), "1");
