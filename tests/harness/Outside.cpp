@@ -1,5 +1,7 @@
 #include "harness/Outside.h"
 
+#include "engine/view/Stage.h"
+
 #include <QDeadlineTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,9 +17,22 @@ void waitUntil(Playthrough& game, const std::function<bool()>& done) {
     }
 }
 
+void wait(Playthrough& game, int frames) {
+    waitUntil(game, [&frames] { return frames-- == 0; });
+}
+
 void waitForPage(Playthrough& game) {
     game.frames(1);
     waitUntil(game, [&game] { return game.shown("NewsPanel") && !game.shown("newsLoading"); });
+}
+
+void waitForPaint(Playthrough& game) {
+    // The engine paints in a process of its own, and only for a window that is shown.
+    game.stage().window().show();
+    waitForPage(game);
+    runInPage(game, "requestAnimationFrame(() => requestAnimationFrame(() => window.painted = 1))");
+    waitUntil(game, [&game] { return runInPage(game, "window.painted") == "1"; });
+    wait(game, 20);
 }
 
 void waitForPhoto(Playthrough& game, std::string_view name) {

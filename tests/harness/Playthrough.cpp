@@ -22,7 +22,10 @@ std::vector<std::vector<std::string>*> warningLists;
 void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     const bool isAboutTheMachine =
         message.contains("XDG_RUNTIME_DIR") || message.contains("This plugin does not");
-    if (type != QtDebugMsg && type != QtInfoMsg && !isAboutTheMachine && !warningLists.empty())
+    const bool isTheWebEngineStarting =
+        message.startsWith("QWebEngine") || message == "No suitable graphics backend found";
+    if (type != QtDebugMsg && type != QtInfoMsg && !isAboutTheMachine && !isTheWebEngineStarting &&
+        !warningLists.empty())
         warningLists.back()->push_back(message.toStdString());
     if (type == QtFatalMsg || type == QtDebugMsg)
         std::fputs(qPrintable(message + '\n'), stderr);

@@ -15,8 +15,9 @@ namespace {
 constexpr int kAlbumWidth = 160;
 constexpr int kAlbumHeight = 164;
 constexpr auto blendTexture = "portrait/adult-reef";
-constexpr std::array blendTextureList{"ornaments/amphora", "ornaments/fallback",   "ui/vignette",
-                                      "ui/photo-corners",  "ornaments/lighthouse", "ornaments/castle"};
+constexpr std::array blendTextureList{"ornaments/amphora",    "ui/glory",
+                                      "ornaments/castle",     "ui/photo-corners",
+                                      "ornaments/lighthouse", "ui/vignette"};
 
 constexpr auto kDownloadedPicture = "/morqi_app/gift/img/lighthouse.png";
 constexpr auto kLocalPicture = "DDataPath/test.png";

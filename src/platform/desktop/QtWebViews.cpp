@@ -2,12 +2,16 @@
 
 #include "platform/Log.h"
 
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <unistd.h>
+
+// Exported by Qt for the web engine, but declared in no public header.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace morqi {
 namespace {
@@ -21,6 +25,16 @@ void configureEngine() {
     if (::geteuid() == 0)
         switches += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", switches);
+}
+
+/// The engine insists on a shared OpenGL context even where it uses none. Under the software renderer that
+/// is made only now, because it loads the emulated driver.
+void shareContext() {
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext;
+    context->create();
+    qt_gl_set_global_share_context(context);
 }
 
 class QtWebView final : public WebView {
@@ -56,6 +70,7 @@ private:
 
     bool build() {
         configureEngine();
+        shareContext();
         QQmlComponent blueprint(qmlEngine(&holder), QUrl("qrc:/MorQi/web/WebPage.qml"));
         item.reset(qobject_cast<QQuickItem*>(blueprint.create()));
         if (!item) {

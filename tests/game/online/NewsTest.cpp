@@ -144,7 +144,7 @@ TEST_F(RealNews, ANewerNoticeOpensThePageWhoseLinkAndCloseButtonWork) {
 
     server.publish(kNoticeFile, R"({"ver":1,"okimono_ver":0})");
     restart();
-    outside::waitForPage(*this);
+    outside::waitForPaint(*this);
     ASSERT_FALSE(shown("newsFailed"));
     EXPECT_EQ(run("document.querySelector('h1').innerText"), "News from Headquarters");
     EXPECT_TRUE(object("webEngineView")
@@ -173,8 +173,7 @@ TEST_F(RealNews, TheViewStaysOnTheServiceHostAndSaysWhenThatIsDown) {
     tap("newsButton");
     outside::waitForPage(*this);
     run("location = '" + elsewhere.url() + "/about_locker'");
-    int framesLeft = 90;
-    outside::waitUntil(*this, [&framesLeft] { return --framesLeft == 0; });
+    outside::wait(*this, 90);
     EXPECT_EQ(run("location.origin"), server.url());
     EXPECT_FALSE(shown("newsFailed"));
     EXPECT_THAT(device.opened, IsEmpty());

@@ -3,6 +3,7 @@
 #include "harness/GameTest.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 
 namespace morqi {

@@ -3,20 +3,8 @@
 #include "harness/TestServer.h"
 #include "tour/Tour.h"
 
-#include "engine/view/Stage.h"
-
 namespace morqi {
 namespace {
-
-/// The web engine paints in a process of its own, and only for a window that is shown.
-void waitForPaint(Tour& tour) {
-    tour.stage().window().show();
-    outside::waitForPage(tour);
-    outside::runInPage(tour, "requestAnimationFrame(() => requestAnimationFrame(() => window.painted = 1))");
-    outside::waitUntil(tour, [&tour] { return outside::runInPage(tour, "window.painted") == "1"; });
-    int framesLeft = 20;
-    outside::waitUntil(tour, [&framesLeft] { return --framesLeft == 0; });
-}
 
 void news(Tour& tour) {
     tour.webViews.outcome = WebView::Page::Loading;
@@ -31,7 +19,7 @@ void news(Tour& tour) {
     tour.webViews.real = true;
     tour.start(adult());
     tour.tap("newsButton");
-    waitForPaint(tour);
+    outside::waitForPaint(tour);
     tour.shot("page");
 }
 
