@@ -23,7 +23,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     const bool isAboutTheMachine =
         message.contains("XDG_RUNTIME_DIR") || message.contains("This plugin does not");
     const bool isTheWebEngineStarting =
-        message.startsWith("QWebEngine") || message == "No suitable graphics backend found";
+        message.startsWith("QWebEngine") || message.startsWith("No suitable graphics backend");
     if (type != QtDebugMsg && type != QtInfoMsg && !isAboutTheMachine && !isTheWebEngineStarting &&
         !warningLists.empty())
         warningLists.back()->push_back(message.toStdString());

@@ -32,7 +32,7 @@ std::string fileOf(const std::vector<std::string>& pictures) {
 }
 
 Save owning(const char* list) {
-    return adult().with(key::wabi, 1).with(key::availableOkimonoList, list);
+    return adult().with(key::availableOkimonoList, list);
 }
 
 class Ornaments : public GameTest {
