@@ -44,6 +44,7 @@ Item {
         transformOrigin: Item.TopLeft
         opacity: page.loaded && !page.failed ? 1 : 0
         settings.errorPageEnabled: false
+        settings.showScrollBars: false
         settings.javascriptCanOpenWindows: false
         settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 

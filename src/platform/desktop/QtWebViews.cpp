@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,6 +26,8 @@ void configureEngine() {
     if (::geteuid() == 0)
         switches += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", switches);
+    // It would print all its switches on the player's terminal.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 }
 
 /// The engine insists on a shared OpenGL context even where it uses none. Under the software renderer that
