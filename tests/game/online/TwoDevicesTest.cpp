@@ -67,7 +67,8 @@ TEST_F(RealService, ALockerCarriesEverythingToAnotherDevice) {
     EXPECT_EQ(second.saved(key::generation), 40);
     EXPECT_NEAR(second.saved(key::MorqiPoint), 70'000, 30);
     EXPECT_EQ(second.saved(key::transferCode), lockerKey);
-    EXPECT_THAT(second.saved(key::availableOkimonoList), testing::StartsWith("0,1"));
+    second.wait(5s);
+    EXPECT_TRUE(second.shown("置物_1"));
     EXPECT_TRUE(second.object("giftCover0").isShown());
     EXPECT_FALSE(second.object("giftCover1").isShown());
     EXPECT_FALSE(second.object("giftCover2").isShown());
