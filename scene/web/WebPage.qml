@@ -30,12 +30,20 @@ Item {
             view.url = url;
     }
 
+    function post(message: string) {
+        lastMessage = message;
+        ++messageCount;
+    }
+
     WebEngineView {
         id: view
 
         // As wide as a phone, in the page's own pixels.
         readonly property real phoneZoom: width / 450
         readonly property int aborted: -3
+
+        // What Escape calls. The engine's own would only step back through the history.
+        function goBack() { page.post("close"); }
 
         objectName: "webEngineView"
         width: Math.round(page.width * page.fit)
@@ -73,10 +81,8 @@ Item {
             request.dialogReject();
         }
         onJavaScriptConsoleMessage: (level, line) => {
-            if (line.startsWith(page.envelope) && line !== page.envelope) {
-                page.lastMessage = line.slice(page.envelope.length);
-                ++page.messageCount;
-            }
+            if (line.startsWith(page.envelope) && line !== page.envelope)
+                page.post(line.slice(page.envelope.length));
         }
         Component.onCompleted: userScripts.collection = [{
             name: "mailbox",

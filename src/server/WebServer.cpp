@@ -107,8 +107,10 @@ WebServer::WebServer(int socket, const Tls& tls, Service& service, const Site& s
     // A connection that is kept open holds a thread, and the game calls rarely.
     server->set_keep_alive_max_count(1);
     server->set_keep_alive_timeout(kSilentSeconds);
-    // The mystery-code page has a locker key in its address, which must not travel on.
+    // The mystery-code page has a locker key in its address, which must not travel on. The notice can talk to
+    // the game, so nothing from another host may run or show in it.
     server->set_default_headers({{"Referrer-Policy", "no-referrer"},
+                                 {"Content-Security-Policy", "default-src 'self' 'unsafe-inline' data:"},
                                  {"X-Content-Type-Options", "nosniff"},
                                  {"Cache-Control", "no-store"}});
 

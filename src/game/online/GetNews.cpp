@@ -4,6 +4,7 @@
 #include "game/online/Fetch.h"
 #include "game/online/Okimono.h"
 #include "game/online/WebViewSample.h"
+#include "game/records/generationSave.h"
 #include "platform/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,9 @@ Routine GetNews::GetText() {
         NewsButton.hide();
         co_return;
     }
+    // The reload would take away what begins here, with its version already saved. The next scene asks again.
+    if (_generationSave->isReloadDue)
+        co_return;
     if (latest->notice > store.get(key::NewsVersion) && !Flg) {
         co_await scaledTime(kPauseBeforeActing);
         start(OpenPanel());

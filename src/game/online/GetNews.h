@@ -7,6 +7,7 @@ namespace morqi {
 
 class Okimono;
 class WebViewSample;
+class generationSave;
 
 /// A row of the panel's list. The news is a web page, so the game itself adds none.
 struct MorQiNewsRecords {
@@ -35,6 +36,7 @@ private:
     void SetHeight();
     Routine DeleteNewsCoroutine();
 
+    Peer<generationSave> _generationSave{scene};
     Peer<Okimono> _okimono{scene};
     Peer<WebViewSample> _webViewSample{scene};
 

@@ -161,6 +161,7 @@ std::string generationSave::idForARecord() const {
 }
 
 Routine generationSave::SaveReloadScene() {
+    isReloadDue = true;
     co_await realTime(500ms);
     // It would take a half-typed name with it.
     do {

@@ -29,6 +29,7 @@ public:
     std::vector<GenerationData> records;
     std::string jsonData;          ///< the file's text as the start-up read it
     bool completeSaveJson = false; ///< the last `saveJson` wrote the whole file
+    bool isReloadDue = false;      ///< `SaveReloadScene` is under way
 
 private:
     void checkJson();

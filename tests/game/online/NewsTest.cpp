@@ -33,6 +33,15 @@ TEST_F(News, ANewerNoticeOpensByItselfOnce) {
     EXPECT_EQ(webViews.loaded.size(), 1U);
 }
 
+TEST_F(News, ANewGamesReloadsDoNotTakeItsFirstNoticeAway) {
+    http.answer(kNoticeFile, R"({"ver":1,"okimono_ver":0})");
+    start(Save());
+    wait(3s);
+    EXPECT_EQ(webViews.loaded.size(), 1U);
+    tap("NewsPanelBack");
+    tap("HowUsePanelBack");
+}
+
 TEST_F(News, TheButtonOpensThePageInThePlayersLanguageAndAdvancesNoVersion) {
     using enum Language;
     settings.serviceHost = "https://service.test";
@@ -165,6 +174,8 @@ TEST_F(RealNews, ANewerNoticeOpensThePageWhoseLinkAndCloseButtonWork) {
     outside::waitForPage(*this);
     EXPECT_FALSE(shown("newsFailed"));
     EXPECT_EQ(run("window.stale"), "undefined");
+    pressEscape();
+    EXPECT_FALSE(shown("NewsPanel"));
 }
 
 TEST_F(RealNews, TheViewStaysOnTheServiceHostAndSaysWhenThatIsDown) {
@@ -172,8 +183,16 @@ TEST_F(RealNews, TheViewStaysOnTheServiceHostAndSaysWhenThatIsDown) {
     start(adult());
     tap("newsButton");
     outside::waitForPage(*this);
-    run("location = '" + elsewhere.url() + "/about_locker'");
+    // Any of these would close the panel if it got in.
+    const std::string intruder = "console.log('morqi.post:close')";
+    elsewhere.publish("/intruder.js", intruder);
+    elsewhere.publish("/intruder.html", "<script>" + intruder + "</script>");
+    for (const auto& [tag, path] : {std::pair{"script", "/intruder.js"}, {"iframe", "/intruder.html"}})
+        run("document.body.appendChild(document.createElement('" + std::string(tag) + "')).src = '" +
+            elsewhere.url() + path + "'");
+    run("location = '" + elsewhere.url() + "/intruder.html'");
     outside::wait(*this, 90);
+    ASSERT_TRUE(shown("NewsPanel"));
     EXPECT_EQ(run("location.origin"), server.url());
     EXPECT_FALSE(shown("newsFailed"));
     EXPECT_THAT(device.opened, IsEmpty());

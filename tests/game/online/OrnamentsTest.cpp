@@ -141,8 +141,10 @@ TEST_F(Ornaments, ARefreshUsesTheNewFileAndReplacesOneThatIsRunning) {
 
     http.answerWithStatus(kFile, 503);
     refresh();
-    wait(2s);
-    EXPECT_EQ(files.read(kCachedFile), fileOf({"b.jpg", "a.png"}));
+    wait(22s);
+    EXPECT_THAT(standing(), ElementsAre("置物_0 fallback"));
+    restart();
+    EXPECT_THAT(standing(), ElementsAre("置物_0 b.jpg", "置物_1 a.png")) << "the cache outlives a failure";
 }
 
 TEST_F(Ornaments, ANewerVersionInTheNoticeFileRefreshesThemAlone) {
