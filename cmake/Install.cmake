@@ -15,6 +15,8 @@ set(package_list ${PROJECT_SOURCE_DIR}/tools/packages.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${package_list})
 file(STRINGS ${package_list} loaded REGEX "^run ")
 list(TRANSFORM loaded REPLACE "^run " "")
+# The engine uses private headers of Qt Quick, which hold for one version only.
+list(APPEND loaded "qt6-declarative-abi (= ${Qt6_VERSION})")
 list(JOIN loaded ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # For Wayland, and for opening links.
