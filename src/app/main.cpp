@@ -33,14 +33,18 @@ void requireDisplay() {
         throw std::runtime_error("there is no display; morqi-tour writes pictures of the game without one");
 }
 
-void openWindow(QWindow& window) {
+void openWindow(QQuickWindow& window) {
     constexpr double kShareOfScreen = 0.92;
     const QSize room = window.screen()->availableSize() * kShareOfScreen;
     if (window.height() > room.height())
         window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
     window.setMinimumSize(view::Stage::kCanvas / 5);
     window.setTitle("MorQi");
-    window.setIcon(QIcon(":/assets/art/icon.svg"));
+    // Drawing the icon in all its sizes can wait until the tank is seen.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window] { window.setIcon(QIcon(":/assets/art/icon.svg")); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();
 }
 

@@ -26,7 +26,6 @@ public:
     Worker() {
         thread.setMaxThreadCount(1);
         thread.setExpiryTimeout(-1);
-        thread.start([this] { mixer = SdlMixer::open(); });
     }
 
     ~Worker() {
@@ -36,6 +35,9 @@ public:
 
     template <class Operation, class... Arguments>
     void request(Operation operation, Arguments... arguments) {
+        // Not sooner, because while one thread loads libraries no other can, and the start-up has its own.
+        if (!std::exchange(opened, true))
+            thread.start([this] { mixer = SdlMixer::open(); });
         thread.start([this, operation, arguments...] {
             try {
                 if (mixer)
@@ -49,6 +51,7 @@ public:
 private:
     std::unique_ptr<SdlMixer> mixer;
     QThreadPool thread;
+    bool opened = false;
 };
 
 class SdlAudio::Source final : public AudioSource {

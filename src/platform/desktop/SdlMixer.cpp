@@ -19,58 +19,70 @@ constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 
+/// SDL brings some forty libraries with it. Linked, they would all load before the game's first frame, so
+/// they are loaded here, on the sound thread. Null on a machine without them.
+void* library() {
+    static void* const handle = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
+    return handle;
+}
+
+#define SDL(function) reinterpret_cast<decltype(&(function))>(::dlsym(library(), #function))
+
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-/// Without a sound card ALSA prints a screenful of complaints. SDL may or may not have brought it in, so
-/// it is looked up and not linked.
+/// Without a sound card ALSA prints a screenful of complaints. SDL may or may not have brought it in.
 void silenceAlsa() {
     using SetHandler = int (*)(decltype(&ignoreAlsaError));
-    if (void* setHandler = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    if (void* setHandler = ::dlsym(library(), "snd_lib_error_set_handler"))
         reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
 }
 
 SDL_RWops* streamOver(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return SDL(SDL_RWFromConstMem)(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 template <class Sound>
 Sound* loaded(Sound* sound, const std::string& asset) {
     if (!sound)
-        throw std::runtime_error("cannot decode " + asset + ": " + Mix_GetError());
+        throw std::runtime_error("cannot decode " + asset + ": " + SDL(SDL_GetError)());
     return sound;
 }
 
 } // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::open() {
+    if (!library())
+        return nullptr;
     // Left to itself SDL turns SIGTERM and SIGINT into events of its own, which nobody here reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, "MorQi");
+    SDL(SDL_SetHint)(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL(SDL_SetHint)(SDL_HINT_APP_NAME, "MorQi");
     silenceAlsa();
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
-        SDL_Quit();
+    if (SDL(Mix_OpenAudioDevice)(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
+        SDL(SDL_Quit)();
         return nullptr;
     }
     return std::unique_ptr<SdlMixer>(new SdlMixer);
 }
 
+SdlMixer::SdlMixer() : tune(nullptr, SDL(Mix_FreeMusic)) {}
+
 SdlMixer::~SdlMixer() {
     tune.reset();
     effects.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
+    SDL(Mix_CloseAudio)();
+    SDL(Mix_Quit)();
+    SDL(SDL_Quit)();
 }
 
 void SdlMixer::playTune(int source, const std::string& asset, bool loop) {
     tune.reset();
     tuneFile = assets::read(asset);
-    tune.reset(loaded(Mix_LoadMUSType_RW(streamOver(tuneFile), MUS_OGG, SDL_TRUE), asset));
+    tune.reset(loaded(SDL(Mix_LoadMUSType_RW)(streamOver(tuneFile), MUS_OGG, SDL_TRUE), asset));
     tuneSource = source;
-    Mix_VolumeMusic(level(source));
-    Mix_PlayMusic(tune.get(), loop ? kForever : 1);
+    SDL(Mix_VolumeMusic)(level(source));
+    SDL(Mix_PlayMusic)(tune.get(), loop ? kForever : 1);
     if (paused)
-        Mix_PauseMusic();
+        SDL(Mix_PauseMusic)();
 }
 
 void SdlMixer::playEffect(int source, const std::string& asset, bool loop) {
@@ -80,10 +92,10 @@ void SdlMixer::playEffect(int source, const std::string& asset, bool loop) {
     Mix_Chunk* effect = decoded(asset);
     const int channel = freeChannel();
     channelSources.at(channel) = source;
-    Mix_Volume(channel, level(source));
-    Mix_PlayChannel(channel, effect, loop ? kForever : 0);
+    SDL(Mix_Volume)(channel, level(source));
+    SDL(Mix_PlayChannel)(channel, effect, loop ? kForever : 0);
     if (paused)
-        Mix_Pause(channel);
+        SDL(Mix_Pause)(channel);
 }
 
 void SdlMixer::stop(int source) {
@@ -91,7 +103,7 @@ void SdlMixer::stop(int source) {
         tune.reset();
     for (int channel = 0; channel < std::ssize(channelSources); ++channel)
         if (channelSources[channel] == source)
-            Mix_HaltChannel(channel);
+            SDL(Mix_HaltChannel)(channel);
 }
 
 void SdlMixer::forget(int source) {
@@ -112,18 +124,19 @@ void SdlMixer::setListenerVolume(float volume) {
 void SdlMixer::setPaused(bool wanted) {
     paused = wanted;
     if (paused) {
-        Mix_PauseMusic();
-        Mix_Pause(kAllChannels);
+        SDL(Mix_PauseMusic)();
+        SDL(Mix_Pause)(kAllChannels);
     } else {
-        Mix_ResumeMusic();
-        Mix_Resume(kAllChannels);
+        SDL(Mix_ResumeMusic)();
+        SDL(Mix_Resume)(kAllChannels);
     }
 }
 
 Mix_Chunk* SdlMixer::decoded(const std::string& asset) {
     if (!effects.contains(asset)) {
         const std::string file = assets::read(asset);
-        effects.try_emplace(asset, loaded(Mix_LoadWAV_RW(streamOver(file), SDL_TRUE), asset), Mix_FreeChunk);
+        effects.try_emplace(asset, loaded(SDL(Mix_LoadWAV_RW)(streamOver(file), SDL_TRUE), asset),
+                            SDL(Mix_FreeChunk));
     }
     return effects.at(asset).get();
 }
@@ -132,10 +145,10 @@ Mix_Chunk* SdlMixer::decoded(const std::string& asset) {
 int SdlMixer::freeChannel() {
     const int count = static_cast<int>(channelSources.size());
     for (int channel = 0; channel < count; ++channel)
-        if (!Mix_Playing(channel))
+        if (!SDL(Mix_Playing)(channel))
             return channel;
     channelSources.push_back(0);
-    Mix_AllocateChannels(count + 1);
+    SDL(Mix_AllocateChannels)(count + 1);
     return count;
 }
 
@@ -146,9 +159,9 @@ int SdlMixer::level(int source) const {
 }
 
 void SdlMixer::applyVolumes() const {
-    Mix_VolumeMusic(level(tuneSource));
+    SDL(Mix_VolumeMusic)(level(tuneSource));
     for (int channel = 0; channel < std::ssize(channelSources); ++channel)
-        Mix_Volume(channel, level(channelSources[channel]));
+        SDL(Mix_Volume)(channel, level(channelSources[channel]));
 }
 
 } // namespace morqi

@@ -32,7 +32,7 @@ public:
     void setPaused(bool wanted);
 
 private:
-    SdlMixer() = default;
+    SdlMixer();
 
     Mix_Chunk* decoded(const std::string& asset);
     int freeChannel();
@@ -47,7 +47,7 @@ private:
     std::vector<int> channelSources;
 
     std::string tuneFile; ///< the tune is decoded from these bytes as it plays
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> tune;
     int tuneSource = 0;
 };
 
