@@ -9,8 +9,8 @@ constexpr const char* kScene = "qrc:/MorQi/Main.qml";
 
 } // namespace
 
-Game::Game(const Platform& platform)
-    : backgroundObserver(platform.device),
+Game::Game(const Platform& platform, Content content)
+    : tables(std::move(content.tables)), texts(std::move(content.texts)), backgroundObserver(platform.device),
       deepLinks(platform.device, platform.store), services{platform, tables, texts, backgroundObserver},
       stage(texts, platform.device.language(), tables.fonts.fontlist[platform.device.language()]),
       engine(platform.store, [this](Engine&) { return buildScene(); }) {

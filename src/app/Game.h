@@ -13,15 +13,23 @@ namespace morqi {
 
 class Game {
 public:
-    /// Throws when a table or a text does not load. The first scene waits for `engine.loadScene()`.
-    explicit Game(const Platform& platform);
+    struct Content {
+        Tables tables;
+        Texts texts;
+
+        /// Throws when a table or a text does not load.
+        static Content load() { return {Tables::load(), Texts::load()}; }
+    };
+
+    /// The first scene waits for `engine.loadScene()`.
+    explicit Game(const Platform& platform, Content content = Content::load());
 
 private:
     std::unique_ptr<Scene> buildScene();
     void addComponents(Scene& scene);
 
-    const Tables tables = Tables::load();
-    const Texts texts = Texts::load();
+    const Tables tables;
+    const Texts texts;
     ApplicationBackgroundObserver backgroundObserver;
     ProcessDeepLinkMngr deepLinks;
     SaveTrouble::Acknowledged saveTroubleAcknowledged;

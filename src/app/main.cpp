@@ -11,6 +11,7 @@
 #include "platform/desktop/LocalService.h"
 #include "platform/desktop/QtHttp.h"
 #include "platform/desktop/QtWebViews.h"
+#include "platform/desktop/QuickStart.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SystemClock.h"
@@ -20,6 +21,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -40,15 +42,17 @@ void openWindow(QQuickWindow& window) {
         window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
     window.setMinimumSize(view::Stage::kCanvas / 5);
     window.setTitle("MorQi");
-    // Drawing the icon in all its sizes can wait until the tank is seen.
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [&window] { window.setIcon(QIcon(":/assets/art/icon.svg")); },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const auto onceTheTankIsSeen = [&window] {
+        quickStart::end();
+        window.setIcon(QIcon(":/assets/art/icon.svg"));
+    };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, onceTheTankIsSeen,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();
 }
 
 int play(const Options& options, char* programName) {
+    quickStart::begin();
     QuitSignals::defer();
     Settings settings = Settings::load(options.dataFolder);
     requireDisplay();
@@ -61,6 +65,7 @@ int play(const Options& options, char* programName) {
     if (settings.webHost.empty())
         settings.webHost = settings.serviceHost;
 
+    auto content = std::async(std::launch::async, Game::Content::load);
     view::Stage::chooseRenderer();
     int argumentCount = 1;
     QGuiApplication application(argumentCount, &programName);
@@ -79,7 +84,8 @@ int play(const Options& options, char* programName) {
     DesktopNotifications notifications(folder.path(),
                                        QGuiApplication::applicationDirPath().toStdString() + "/morqi-alerts");
 
-    Game game({store, clock, random, files, device, audio, http, webViews, notifications, share, settings});
+    Game game({store, clock, random, files, device, audio, http, webViews, notifications, share, settings},
+              content.get());
     game.engine.loadScene();
     device.watch(game.stage.window());
     openWindow(game.stage.window());

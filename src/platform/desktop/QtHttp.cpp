@@ -1,5 +1,7 @@
 #include "platform/desktop/QtHttp.h"
 
+#include "platform/desktop/QuickStart.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkProxyFactory>
@@ -110,6 +112,7 @@ public:
         onWorkerThread->moveToThread(&thread);
         QObject::connect(&thread, &QThread::finished, onWorkerThread, &QObject::deleteLater);
         thread.start();
+        QMetaObject::invokeMethod(onWorkerThread, quickStart::await);
     }
     ~Worker() {
         thread.quit();

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlAudio.h"
 
 #include "platform/Assets.h"
+#include "platform/desktop/QuickStart.h"
 #include "platform/desktop/SdlMixer.h"
 
 #include <QThreadPool>
@@ -26,6 +27,10 @@ public:
     Worker() {
         thread.setMaxThreadCount(1);
         thread.setExpiryTimeout(-1);
+        thread.start([this] {
+            quickStart::await();
+            mixer = SdlMixer::open();
+        });
     }
 
     ~Worker() {
@@ -35,9 +40,6 @@ public:
 
     template <class Operation, class... Arguments>
     void request(Operation operation, Arguments... arguments) {
-        // Not sooner, because while one thread loads libraries no other can, and the start-up has its own.
-        if (!std::exchange(opened, true))
-            thread.start([this] { mixer = SdlMixer::open(); });
         thread.start([this, operation, arguments...] {
             try {
                 if (mixer)
@@ -51,7 +53,6 @@ public:
 private:
     std::unique_ptr<SdlMixer> mixer;
     QThreadPool thread;
-    bool opened = false;
 };
 
 class SdlAudio::Source final : public AudioSource {
