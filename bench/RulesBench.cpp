@@ -22,13 +22,14 @@ void frame(benchmark::State& state) {
 // Ten minutes, which the creature survives unfed.
 BENCHMARK(frame)->Iterations(36'000)->Unit(benchmark::kMillisecond);
 
-/// The frames that catch up an absence of so many hours. A year kills the creature, and an hour does not.
+/// The frames that catch up an absence of so many hours. The creature is so hungry that either kills it,
+/// since a death, with the page that it opens, costs more than any length of time.
 void absence(benchmark::State& state) {
     constexpr int kFramesOfACatchUp = 10;
     Playthrough game;
     for (auto _ : state) {
         state.PauseTiming();
-        game.start(adult());
+        game.start(adult().hunger(250));
         state.ResumeTiming();
         step(game, std::chrono::hours(state.range(0)));
         for (int i = 0; i < kFramesOfACatchUp; ++i)
@@ -36,8 +37,7 @@ void absence(benchmark::State& state) {
     }
     state.SetLabel("a year like an hour");
 }
-BENCHMARK(absence)->ArgName("hours")->Arg(1)->Arg(5)->Arg(365 * 24)->Iterations(20)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(absence)->ArgName("hours")->Arg(1)->Arg(365 * 24)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void sceneReload(benchmark::State& state) {
     Playthrough game;

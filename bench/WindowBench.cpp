@@ -56,7 +56,9 @@ public:
 
     double peakMegabytes() const { return peakMegabytesOf(process.processId()); }
 
-    void minimise() const { QProcess::execute("xdotool", {"search", "--name", "^MorQi$", "windowminimize"}); }
+    void minimise() const {
+        QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^MorQi$", "windowminimize"});
+    }
 
     Seconds firstFrame{};
 

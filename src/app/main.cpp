@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QThread>
 
 #include <future>
 #include <iostream>
@@ -65,6 +66,7 @@ int play(const Options& options, char* programName) {
     if (settings.webHost.empty())
         settings.webHost = settings.serviceHost;
 
+    QThread::currentThread(); // Qt takes the first thread that it meets for the main one
     auto content = std::async(std::launch::async, Game::Content::load);
     view::Stage::chooseRenderer();
     int argumentCount = 1;

@@ -82,8 +82,9 @@ void Stage::chooseRenderer() {
     // One thread: frames are paced by the game, and pictures are rasterised where the scene lives.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Emulated OpenGL costs four times the processor that the software renderer does.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
-        (!hasGraphicsCard() || qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")))
+    const QByteArray chosen = qgetenv("QT_QUICK_BACKEND");
+    if (chosen.isEmpty() ? !hasGraphicsCard() || qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")
+                         : chosen == "software")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     else
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // with the web view, once it loads
