@@ -17,6 +17,15 @@ constexpr float kEdgeOfTheTank = 2.8f;
 constexpr int kFillingFood = 3;
 constexpr int kFreeFood = 0;
 
+/// The ends of the names of the controls that lead back to the tank, the likeliest to be wanted first.
+constexpr std::array kWaysOn{"revivalButton",
+                             "reviveButton",
+                             "autoCleanWaterButton",
+                             "comeBabySitterButton",
+                             "generationReflectionFinishButton",
+                             "Back",
+                             "breakEnemyButton"};
+
 /// A pager's button is named like one that closes a page, but it has a twin that turns forward.
 bool turnsAPager(const Player& player, const std::string& name) {
     return name.ends_with("Back") && player.scene().has(name.substr(0, name.rfind("Back")) + "Next");
@@ -42,8 +51,7 @@ bool Keeper::clearTheWay() {
         return true;
     }
     const std::vector<Control> controls = player.look();
-    for (const std::string_view wayOn :
-         {"revivalButton", "reviveButton", "generationReflectionFinishButton", "Back", "breakEnemyButton"}) {
+    for (const std::string_view wayOn : kWaysOn) {
         const auto control = std::ranges::find_if(controls, [&](const Control& control) {
             return control.name.ends_with(wayOn) && !turnsAPager(player, control.name);
         });

@@ -33,7 +33,10 @@ Player::Player(unsigned seed) {
 
 void Player::act(const std::string& deed, const std::function<void()>& carryOut) {
     ++deeds;
-    diary.push_back(clock.now().text() + "  " + deed);
+    if (!diary.empty() && diary.back().first.ends_with("  " + deed))
+        ++diary.back().second;
+    else
+        diary.emplace_back(clock.now().text() + "  " + deed, 1);
     if (diary.size() > kDiaryLines)
         diary.pop_front();
     carryOut();
@@ -114,8 +117,8 @@ void Player::putAwayFor(Seconds absence) {
 
 std::string Player::story() const {
     std::string story;
-    for (const std::string& line : diary)
-        story += "    " + line + '\n';
+    for (const auto& [line, times] : diary)
+        story += "    " + line + (times > 1 ? " (" + std::to_string(times) + " times)\n" : "\n");
     story += "   ";
     for (const IntKey fact : {key::GrowthPoint, key::GrowthRank, key::hungerPoint, key::dirtPoint,
                               key::isDead, key::isSleep, key::isEnemy, key::isHeat, key::AutoCleanTime,

@@ -38,7 +38,7 @@ public:
 private:
     int countRecords() const;
 
-    std::deque<std::string> diary;
+    std::deque<std::pair<std::string, int>> diary; ///< each deed, and how often in a row
     int expectedRecords = 0;
 };
 
