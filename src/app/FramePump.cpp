@@ -30,7 +30,9 @@ void FramePump::runFrame() {
     }
     game.stage.animate(game.engine.time().delta);
     // Each frame is due a fixed time after the last was due, so the timer's whole milliseconds add no drift.
-    nextFrame = std::max(nextFrame + Seconds(1.0 / game.engine.targetFrameRate), now);
+    // A late frame is made up for, but not by one that follows at once.
+    const Seconds period(1.0 / game.engine.targetFrameRate);
+    nextFrame = std::max(nextFrame + period, now + period / 2);
     schedule();
 }
 

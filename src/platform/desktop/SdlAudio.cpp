@@ -41,12 +41,15 @@ public:
     template <class Operation, class... Arguments>
     void request(Operation operation, Arguments... arguments) {
         thread.start([this, operation, arguments...] {
+            if (!mixer)
+                return;
+            mixer->setDozing(false);
             try {
-                if (mixer)
-                    std::invoke(operation, *mixer, arguments...);
+                std::invoke(operation, *mixer, arguments...);
             } catch (const std::exception& error) {
                 qWarning("%s", error.what()); // the game's own log belongs to the main thread
             }
+            mixer->setDozing(true);
         });
     }
 

@@ -1,11 +1,13 @@
 #include "platform/desktop/SdlMixer.h"
 
 #include "platform/Assets.h"
+#include "platform/desktop/OggLoop.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,6 +43,19 @@ SDL_RWops* streamOver(const std::string& bytes) {
     return SDL(SDL_RWFromConstMem)(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The mixer streams nothing but its one tune. So a loop's channel plays silence, and an effect on that
+// channel puts the sound in.
+std::array<Uint8, kBufferFrames * kSpeakers * sizeof(std::int16_t)> silentBytes;
+Mix_Chunk silence{.abuf = silentBytes.data(), .alen = silentBytes.size(), .volume = MIX_MAX_VOLUME};
+
+void fillFromLoop(int, void* samples, int bytes, void* loop) {
+    static_cast<OggLoop*>(loop)->fill({static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
+}
+
+void deleteLoop(int, void* loop) {
+    delete static_cast<OggLoop*>(loop);
+}
+
 template <class Sound>
 Sound* loaded(Sound* sound, const std::string& asset) {
     if (!sound)
@@ -64,9 +79,12 @@ std::unique_ptr<SdlMixer> SdlMixer::open() {
     return std::unique_ptr<SdlMixer>(new SdlMixer);
 }
 
-SdlMixer::SdlMixer() : tune(nullptr, SDL(Mix_FreeMusic)) {}
+SdlMixer::SdlMixer() : tune(nullptr, SDL(Mix_FreeMusic)) {
+    SDL(Mix_SetPostMix)([](void* mixer, Uint8*, int) { static_cast<SdlMixer*>(mixer)->doze(); }, this);
+}
 
 SdlMixer::~SdlMixer() {
+    setDozing(false);
     tune.reset();
     effects.clear();
     SDL(Mix_CloseAudio)();
@@ -89,11 +107,14 @@ void SdlMixer::playEffect(int source, const std::string& asset, bool loop) {
     // Held back until the player returns, a short sound would no longer mean anything.
     if (paused && !loop)
         return;
-    Mix_Chunk* effect = decoded(asset);
+    auto stream = loop ? std::make_unique<OggLoop>(asset, kSampleRate) : nullptr;
+    Mix_Chunk* effect = loop ? &silence : decoded(asset);
     const int channel = freeChannel();
     channelSources.at(channel) = source;
     SDL(Mix_Volume)(channel, level(source));
     SDL(Mix_PlayChannel)(channel, effect, loop ? kForever : 0);
+    if (stream)
+        SDL(Mix_RegisterEffect)(channel, fillFromLoop, deleteLoop, stream.release());
     if (paused)
         SDL(Mix_Pause)(channel);
 }
@@ -130,6 +151,17 @@ void SdlMixer::setPaused(bool wanted) {
         SDL(Mix_ResumeMusic)();
         SDL(Mix_Resume)(kAllChannels);
     }
+}
+
+void SdlMixer::setDozing(bool wanted) {
+    const std::scoped_lock lock(dozeLock);
+    dozing = wanted && paused;
+    woken.notify_all();
+}
+
+void SdlMixer::doze() {
+    std::unique_lock lock(dozeLock);
+    woken.wait_for(lock, std::chrono::milliseconds(250), [this] { return !dozing; });
 }
 
 Mix_Chunk* SdlMixer::decoded(const std::string& asset) {

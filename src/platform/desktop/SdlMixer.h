@@ -3,8 +3,10 @@
 
 #include <SDL_mixer.h>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,14 @@ public:
     void setVolume(int source, float volume);
     void setListenerVolume(float volume);
     void setPaused(bool wanted);
+    /// SDL mixes forty buffers of silence a second even while all is paused. A paused mixer that may doze
+    /// holds its thread back instead, and with it every other operation, so wake it before one.
+    void setDozing(bool wanted);
 
 private:
     SdlMixer();
 
+    void doze();
     Mix_Chunk* decoded(const std::string& asset);
     int freeChannel();
     int level(int source) const;
@@ -42,6 +48,10 @@ private:
     std::map<int, float> volumes;
     float listenerVolume = 1;
     bool paused = false;
+
+    std::mutex dozeLock;
+    std::condition_variable woken;
+    bool dozing = false;
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
     std::vector<int> channelSources;
