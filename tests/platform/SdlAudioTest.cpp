@@ -70,10 +70,18 @@ protected:
         waitUntil([length](const Samples& samples) { return samples.size() >= length; });
     }
 
+    /// Three seconds of silence, or a few buffers of it from a paused mixer, which writes them slowly.
     void hearSilenceFall() const {
-        waitUntil([](const Samples& samples) {
-            return samples.size() > 3 * kSecond && std::all_of(samples.end() - 3 * kSecond, samples.end(),
-                                                               [](int sample) { return sample == 0; });
+        auto lastSound = std::chrono::steady_clock::now();
+        std::size_t soundLength = 0;
+        waitUntil([&](const Samples& samples) {
+            const auto sound =
+                std::find_if(samples.rbegin(), samples.rend(), [](int sample) { return sample != 0; });
+            const auto length = static_cast<std::size_t>(samples.rend() - sound);
+            if (std::exchange(soundLength, length) != length)
+                lastSound = std::chrono::steady_clock::now();
+            const bool dozes = std::chrono::steady_clock::now() - lastSound > 1s;
+            return length > 0 && samples.size() - length > (dozes ? kSecond / 20 : 3 * kSecond);
         });
     }
 
