@@ -1,7 +1,7 @@
 import QtQuick
 import MorQi
 
-// The babysitter, a hermit crab with a nursery in her ammonite shell. She faces right.
+// The babysitter, a hermit crab with a nursery in her turban shell. She faces right.
 Rig {
     id: sitter
 
