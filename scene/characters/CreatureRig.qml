@@ -10,6 +10,8 @@ Rig {
     property bool alive: true
     // False leaves the wardrobe, and its parameters, unbuilt.
     property bool dressed: true
+    // Its width as it swings round: -1 still facing the old way, 1 once it has turned.
+    property real swing: 1
 
     // The build of this stage of life. Points are in the frame; see docs/ART.md.
     required property string stage
@@ -32,6 +34,8 @@ Rig {
     property bool tipsy: false
     property string eyeMark: ""
     property bool mirrored: false
+    // How far the mouth is let down, to show under a moustache.
+    property real mouthDrop: 0
 
     default property alias overlays: overlays.data
     // The places where costumes and skin conditions go, from back to front.
@@ -126,7 +130,8 @@ Rig {
 
         Node {
             anchors.fill: parent
-            scaleX: 1 + 0.14 * fat.amount - 0.03 * gaunt.amount
+            // It is plump, so even head-on it keeps some of its width.
+            scaleX: (1 + 0.14 * fat.amount - 0.03 * gaunt.amount) * (0.6 * rig.swing + (rig.swing < 0 ? -0.4 : 0.4))
             scaleY: 1 + 0.22 * fat.amount - 0.17 * gaunt.amount + (rig.huge ? 0 : 0.012 * rig.breath)
 
             Item { id: behind; anchors.fill: parent }
@@ -170,7 +175,7 @@ Rig {
                 y: rig.mouth.y
                 scaleX: 0.85 + 0.15 * rig.turn
 
-                CreaturePart { art: "creature/mouths#" + rig.mouthShape; recolor: rig.colours }
+                CreaturePart { art: "creature/mouths#" + rig.mouthShape; at: Qt.point(0, rig.mouthDrop); recolor: rig.colours }
                 CreaturePart { art: "creature/marks#nostrils"; recolor: rig.colours; visible: nostrils.on }
                 CreaturePart { art: "creature/marks#furrow"; recolor: rig.colours; visible: frown.on && !creases.on }
                 CreaturePart { art: "creature/marks#creases"; recolor: rig.colours; visible: creases.on }

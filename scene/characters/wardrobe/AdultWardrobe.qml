@@ -8,11 +8,14 @@ Wardrobe {
     readonly property var insects: ["kabutomushi", "kuwagata", "semi"]
     // Dumplings, and the pail and sack of sweets.
     readonly property var treats: ["monthly_9_1", "monthly_10_10", "monthly_10_50"]
+    readonly property bool moustached: ["moustache", "lifeguard", "salesman", "overwound", "head_chef", "home_grown"]
+        .some(name => name in worn)
 
     parameters: Costumes.parametersOf(["normal", "combined", "gift", "february", "march", "monthPieces", "night"],
                                       Costumes.masks.concat(insects, treats, Object.values(Costumes.droppedBy.adult)))
     backX: 530
     tailRootX: 588
+    onMoustachedChanged: rig.mouthDrop = moustached ? 30 : 0
 
     // A cat costume is never drawn on the creature.
     Instantiator {
