@@ -64,7 +64,8 @@ Rig {
         }
         Picture {
             art: "enemy/stars#stars"
-            x: -110; y: -285; width: 220; height: 220
+            // Anomalocaris carries its eyes on stalks, above its crown.
+            x: -110; y: onAnomalocaris.on ? -365 : -285; width: 220; height: 220
             rotation: beat.time * 90
             scale: 0.4 + 0.6 * rig.sunk
             opacity: rig.sunk

@@ -20,7 +20,7 @@ Picture {
         text: Words.of(art)
         textFormat: Text.PlainText
         color: Theme.ink
-        font { family: Words.font; pixelSize: 54; bold: true }
+        font { family: Words.font; pixelSize: 54; bold: Words.language !== 0 }
         fontSizeMode: Text.Fit
         minimumPixelSize: 30
         horizontalAlignment: Text.AlignHCenter

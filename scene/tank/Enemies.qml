@@ -22,7 +22,8 @@ Item {
 
         objectName: "enemyList" + kind
 
-        EnemyRig { id: enemy; objectName: "EnemyObjList" + kind; visible: false }
+        // It holds its catch up in open water, clear of the coral.
+        EnemyRig { id: enemy; objectName: "EnemyObjList" + kind; lift: 390; visible: false }
         Connections {
             target: ground
 
@@ -77,14 +78,14 @@ Item {
         objectName: "enemyPanelObj_List0"
         captionName: "enemyPanelImage_List0"
         art: "enemy/bubble"
-        x: 140; y: 650
+        x: 110; y: 280
         visible: false
     }
     CryBubble {
         objectName: "enemyPanelObj_List1"
         captionName: "enemyPanelImage_List1"
         art: "enemy/bubble-faint"
-        x: 140; y: 650
+        x: 110; y: 280
         visible: false
     }
 }
