@@ -4,7 +4,7 @@ import QtQuick
 // The one palette and the measures that the whole picture book shares.
 QtObject {
     readonly property color ink: "#4a3530"
-    readonly property color inkSoft: "#85695a"
+    readonly property color inkSoft: "#785c4e"
     readonly property color teal: "#3fa7a0"
     readonly property color tealLight: "#a5ded2"
     readonly property color tealDeep: "#23707a"
@@ -29,7 +29,7 @@ QtObject {
     readonly property int titleSize: 56
     readonly property int labelSize: 44
     readonly property int bodySize: 38
-    readonly property int captionSize: 30
+    readonly property int captionSize: 32
     readonly property int smallestSize: 20
 
     // Nothing that can be tapped is smaller than this.

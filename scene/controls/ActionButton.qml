@@ -37,8 +37,8 @@ Tappable {
         width: button.width - x - (button.film ? 116 : 38)
         height: 90
         color: button.tone === ActionButton.Action ? Theme.paperLight : Theme.ink
-        style: button.tone === ActionButton.Action ? Text.Outline : Text.Normal
-        styleColor: Theme.coralShade
+        style: button.tone === ActionButton.Action || Words.language === 0 ? Text.Outline : Text.Normal
+        styleColor: Words.language === 0 ? color : Theme.coralShade
     }
     Icon { name: "film"; x: button.width - 106; y: 24; size: 70; visible: button.film }
 }

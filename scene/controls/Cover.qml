@@ -17,7 +17,7 @@ Item {
         art: cover.shape
         visible: cover.shape !== ""
         recolor: ({ "#f0765c": "#b9ac9b", "#cc5647": "#9a8c7c", "#fbf2dc": "#b9ac9b", "#eddcb8": "#9a8c7c" })
-        opacity: 0.7
+        opacity: 0.6
         x: cover.face.x
         y: cover.face.y
         width: cover.face.width

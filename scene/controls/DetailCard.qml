@@ -14,6 +14,8 @@ PaperPanel {
     property alias buyName: buy.objectName
     property alias buyText: buy.text
     property alias buyIcon: buy.icon
+    // Says why, while a rule has disabled the buy button.
+    property alias refusal: reason.text
 
     Item {
         id: card
@@ -30,4 +32,5 @@ PaperPanel {
     }
     PriceTag { id: tag; x: 20; y: 766; width: 300; height: 88 }
     ActionButton { id: buy; x: 350; y: 750; width: 410; icon: "check" }
+    Label { id: reason; y: 880; width: 760; height: 44; visible: !buy.enabled; size: Theme.captionSize; color: Theme.coralShade }
 }

@@ -7,8 +7,10 @@ LazyText {
 
     color: Theme.ink
     font.family: Words.font
-    // The Japanese font has no bold of its own, and a made-up one clogs small letters.
-    font.bold: Words.language !== 0 || size >= Theme.labelSize
+    // The Japanese font has no bold of its own, and a made-up one clogs its letters. An outline thickens them less.
+    font.bold: Words.language !== 0
+    style: Words.language === 0 && size >= Theme.labelSize ? Text.Outline : Text.Normal
+    styleColor: color
     font.pixelSize: size
     fontSizeMode: Text.Fit
     minimumPixelSize: Theme.smallestSize

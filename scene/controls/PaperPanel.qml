@@ -27,7 +27,12 @@ Item {
     width: 1080
     height: 1920
     visible: false
-    onVisibleChanged: visible && slides ? slideIn.restart() : slideIn.complete()
+    opacity: OpenPages.covers(panel) ? 0 : 1
+    onVisibleChanged: {
+        OpenPages.setOpen(panel, visible);
+        visible && slides ? slideIn.restart() : slideIn.complete();
+    }
+    Component.onDestruction: OpenPages.setOpen(panel, false)
 
     Rectangle {
         anchors.fill: parent

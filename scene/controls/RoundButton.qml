@@ -29,6 +29,6 @@ Tappable {
         width: button.width
         height: 50
 
-        Label { id: label; anchors.fill: parent; leftPadding: 9; rightPadding: 9; size: Theme.captionSize - 2 }
+        Label { id: label; anchors.fill: parent; leftPadding: 10; rightPadding: 10; size: Theme.captionSize }
     }
 }

@@ -3,6 +3,6 @@ import MorQi
 
 // A button of the columns down the tank's edges.
 RoundButton {
-    width: 156
+    width: 164
     size: 136
 }

@@ -2,21 +2,35 @@ import QtQuick
 import MorQi
 
 // A paper tag with a clock, for the time that a helper has left. It is not seen while its text is empty.
+// The rules tell the time in Japanese, so for other players the tag repeats it above, in their own words.
 Picture {
+    id: tag
+
     property alias textName: label.objectName
     property alias text: label.text
+    readonly property bool glossed: Words.language !== 0
+    readonly property string gloss: {
+        const numbers = text.match(/\d+/g);
+        if (!glossed || !numbers)
+            return "";
+        return numbers.reduce((words, number) => words.arg(number), Words.of(numbers.length > 1 ? "ui.hoursLeft" : "ui.minutesLeft"));
+    }
 
-    art: "ui/tag-wide"
+    art: glossed ? "ui/tag-tall" : "ui/tag-wide"
     width: 320
-    height: 64
-    opacity: label.text ? 1 : 0
+    height: glossed ? 88 : 64
+    opacity: text ? 1 : 0
 
-    Icon { name: "clock"; x: 12; size: parent.height - 18; anchors.verticalCenter: parent.verticalCenter }
+    Icon { name: "clock"; x: 11; size: 46; anchors.verticalCenter: parent.verticalCenter }
+    Label { x: 60; y: 4; width: tag.width - 74; height: 46; size: 32; visible: tag.glossed; text: tag.gloss }
     Label {
         id: label
-        anchors.fill: parent
-        leftPadding: parent.height
-        rightPadding: 14
-        size: parent.height / 2
+        x: 60
+        y: tag.glossed ? 46 : 0
+        width: tag.width - 74
+        height: tag.glossed ? 36 : tag.height
+        size: tag.glossed ? 24 : 32
+        font.bold: false
+        color: tag.glossed ? Theme.inkSoft : Theme.ink
     }
 }

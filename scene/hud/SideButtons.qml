@@ -15,12 +15,12 @@ Item {
         objectName: "sideButton"
         anchors.fill: parent
 
-        SideButton { objectName: "sleepButton_off"; visible: !wake.visible; x: 10; y: 300; icon: "moon"; text: Words.of("side.sleep") }
+        SideButton { objectName: "sleepButton_off"; visible: !wake.visible; x: 8; y: 300; icon: "moon"; text: Words.of("side.sleep") }
         SideButton {
             id: wake
             objectName: "sleepButton_on"
             visible: false
-            x: 10
+            x: 8
             y: 300
             icon: "sun"
             colour: Theme.tealLight
@@ -31,7 +31,7 @@ Item {
         SideButton {
             objectName: "ToyOffButton"
             visible: false
-            x: 10
+            x: 8
             y: 496
             icon: "toy"
             colour: toyOut.visible ? Theme.tealLight : Theme.paper
@@ -42,7 +42,7 @@ Item {
         SideButton {
             objectName: "BabySitterButtonObj_ON"
             visible: false
-            x: 10
+            x: 8
             y: 496
             icon: "babysitter"
             text: Words.of("side.babysitter")
@@ -51,24 +51,24 @@ Item {
             id: babysitterHere
             objectName: "BabySitterButtonObj_OFF"
             visible: false
-            x: 10
+            x: 8
             y: 496
             icon: "babysitter"
             colour: Theme.tealLight
             text: Words.of("side.babysitting")
 
-            TimeTag { id: stay; textName: "BabySitterText"; y: 174; width: 250; height: 52 }
+            TimeTag { id: stay; textName: "BabySitterText"; y: 180; width: 290 }
         }
 
-        SideButton { objectName: "hospitalityButton"; x: 914; y: 300; icon: "hospitality"; text: Words.of("side.hospitality") }
-        Cover { objectName: "MorQiTan_Cover"; shape: "ui/round"; x: 914; y: 300; width: 156; height: 170; face: Qt.rect(10, 0, 136, 128) }
+        SideButton { objectName: "hospitalityButton"; x: 908; y: 300; icon: "hospitality"; text: Words.of("side.hospitality") }
+        Cover { objectName: "MorQiTan_Cover"; shape: "ui/round"; x: 908; y: 300; width: 164; height: 170; face: Qt.rect(14, 0, 136, 128) }
 
-        SideButton { objectName: "ChinnanagoButtonObj_ON"; x: 914; y: 496; icon: "eel"; text: Words.of("side.eels") }
+        SideButton { objectName: "ChinnanagoButtonObj_ON"; x: 908; y: 496; icon: "eel"; text: Words.of("side.eels") }
         SideButton {
             id: eelsHere
             objectName: "ChinnanagoButtonObj_OFF"
             visible: false
-            x: 914
+            x: 908
             y: 496
             icon: "eel"
             colour: Theme.tealLight

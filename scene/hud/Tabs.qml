@@ -39,7 +39,7 @@ Item {
 
             Icon { name: "shrimp"; x: 196; y: 46; size: 116 }
             Icon { name: "sparkle"; x: 40; y: 66; size: 76 }
-            TimeTag { textName: "AutoCleanTextCover"; x: 24; y: -30; width: 292; height: 58 }
+            TimeTag { textName: "AutoCleanTextCover"; x: 14; y: 28 - height; width: 312 }
         }
     }
     Item {
@@ -81,7 +81,7 @@ Item {
         icon: tabs.babysat ? "babysitter" : "food"
         text: Words.of(tabs.babysat ? "tab.babysat" : "tab.food")
 
-        TimeTag { textName: "BabySitterTextCover"; visible: tabs.babysat; x: 24; y: -30; width: 292; height: 58 }
+        TimeTag { textName: "BabySitterTextCover"; visible: tabs.babysat; x: 14; y: 28 - height; width: 312 }
     }
     TabCover {
         objectName: "CloseTabCover2"

@@ -39,7 +39,7 @@ PaperPanel {
     Item {
         visible: panel.staying
 
-        TimeTag { id: time; x: 220; y: 660; width: 360; height: 74 }
+        TimeTag { id: time; x: 230; y: 696 - height / 2; width: 340 }
         ActionButton {
             objectName: "sendBabySitterHomeButton"
             x: 40

@@ -16,6 +16,7 @@ DetailCard {
     buyName: "eatButton"
     buyIcon: "food"
     buyText: Words.of("menu.feed")
+    refusal: Words.of("menu.refusal")
 
     Label { x: 20; y: 20; width: 310; height: 70; color: Theme.tealDeep; text: Words.of("menu.fills").arg(card.food.hungerPoint) }
     Gauge { x: 356; y: 30; width: 398; height: 52; value: card.food.hungerPoint; to: 100 }

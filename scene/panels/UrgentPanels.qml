@@ -8,12 +8,9 @@ Item {
     width: 1080
     height: 1920
 
-    // The rules keep each page open under the next, but only the latest is seen.
-    GameOverPanel { id: gameOver; opacity: check.visible || revival.visible ? 0 : 1 }
+    GameOverPanel { id: gameOver }
     ConfirmPanel {
-        id: check
         objectName: "GameOverCheckPanel"
-        opacity: revival.visible ? 0 : 1
         title: Words.of("startOver.title")
         picture: "egg"
         text: Words.of("startOver.about")
@@ -36,7 +33,6 @@ Item {
         Cover { objectName: "ConfirmRevivalAdCover"; anchors.fill: reviveInstead }
     }
     RewardPanel {
-        id: revival
         objectName: "RevivalPanel"
         title: Words.of("revival.title")
         picture: "heart"

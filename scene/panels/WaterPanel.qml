@@ -50,7 +50,7 @@ PaperPanel {
         y: 1062
         visible: timeLeft.text !== ""
 
-        TimeTag { id: timeLeft; textName: "AutoCleanText"; y: 28; width: 330; height: 68 }
+        TimeTag { id: timeLeft; textName: "AutoCleanText"; y: 62 - height / 2; width: 330 }
         ActionButton {
             objectName: "sendShrimpHomeButton"
             x: 346

@@ -24,7 +24,7 @@ Picture {
     height: 190
 
     Loader {
-        x: 14; y: 14; width: 196; height: 158
+        x: 10; y: -8; width: 204; height: 196
         active: slip.visible && slip.dressed
         sourceComponent: CostumePicture {
             family: slip.worn?.family ?? "normal"
