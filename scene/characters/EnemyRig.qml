@@ -13,9 +13,6 @@ Rig {
     // How far to the right it stands in an encounter.
     readonly property real standBack: 290
 
-    // How far above its spot it attacks.
-    property real lift: 0
-
     signal tapped()
 
     function flinch() {
@@ -97,7 +94,6 @@ Rig {
 
         // The rules send it off by 600 pixels, too little to carry its catch out of sight as well.
         x: rig.holding ? rig.localX * 0.7 : rig.standBack + rig.approach
-        y: rig.holding ? -rig.lift : 0
         width: rig.width
         height: rig.height
         transform: Scale {

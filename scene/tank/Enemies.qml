@@ -22,8 +22,13 @@ Item {
 
         objectName: "enemyList" + kind
 
-        // It holds its catch up in open water, clear of the coral.
-        EnemyRig { id: enemy; objectName: "EnemyObjList" + kind; lift: 390; visible: false }
+        EnemyRig {
+            id: enemy
+            objectName: "EnemyObjList" + kind
+            visible: false
+            // It holds its catch up in open water, clear of the coral.
+            transform: Translate { y: enemy.holding ? -390 : 0 }
+        }
         Connections {
             target: ground
 
