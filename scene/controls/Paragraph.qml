@@ -6,6 +6,7 @@ Label {
     size: Theme.bodySize
     // Quicksand is too thin unless bold; Chinese and Japanese read better at their regular weight.
     font.bold: Words.language === 3
+    style: Text.Normal
     lineHeight: Words.language === 0 ? 1.4 : 1.05
     wrapMode: Text.Wrap
 }

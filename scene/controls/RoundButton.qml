@@ -29,6 +29,6 @@ Tappable {
         width: button.width
         height: 50
 
-        Label { id: label; anchors.fill: parent; leftPadding: 10; rightPadding: 10; size: Theme.captionSize }
+        Label { id: label; anchors.fill: parent; leftPadding: 12; rightPadding: 12; size: Theme.captionSize }
     }
 }

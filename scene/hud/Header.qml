@@ -3,6 +3,8 @@ import MorQi
 
 // The top of the screen: who lives here, how full it is, the points, and the three standing buttons.
 Item {
+    readonly property bool showsEgg: ["stage/0", "stage/1", "stage/2"].includes(stage.art)
+
     width: 1080
     height: 230
 
@@ -14,7 +16,7 @@ Item {
         height: 130
 
         Picture { art: "ui/name-label"; anchors.fill: parent }
-        Picture { objectName: "_genePanelImage"; art: "stage/0"; x: 26; y: 18; width: 92; height: 92 }
+        Picture { id: stage; objectName: "_genePanelImage"; art: "stage/0"; x: 26; y: 18; width: 92; height: 92 }
         Label { objectName: "nameText"; text: "MorQi"; x: 140; y: 18; width: 396; height: 80; size: Theme.titleSize }
         Icon { name: "pencil"; x: 542; y: 36; size: 54 }
     }

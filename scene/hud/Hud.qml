@@ -15,9 +15,9 @@ Item {
     width: 1080
     height: 1920
 
-    Header {}
+    Header { id: header }
     SideButtons { id: side }
-    Tabs { id: tabs; asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
+    Tabs { id: tabs; unhatched: header.showsEgg; asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
     BulletinStrip {}
     Banner { z: 1 }
     Iris { z: 2 }

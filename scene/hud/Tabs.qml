@@ -5,6 +5,7 @@ import MorQi
 Item {
     id: tabs
 
+    property bool unhatched: false
     property bool asleep: false
     property bool babysat: false
     // The creature is seeing an enemy off by itself.
@@ -79,7 +80,7 @@ Item {
         objectName: "CloseTabCover1"
         x: 370
         icon: tabs.babysat ? "babysitter" : "food"
-        text: Words.of(tabs.babysat ? "tab.babysat" : "tab.food")
+        text: Words.of(tabs.babysat ? "tab.babysat" : tabs.unhatched ? "tab.unhatched" : "tab.food")
 
         TimeTag { textName: "BabySitterTextCover"; visible: tabs.babysat; x: 14; y: 28 - height; width: 312 }
     }
@@ -87,7 +88,7 @@ Item {
         objectName: "CloseTabCover2"
         x: 720
         icon: tabs.asleep ? "" : "costume"
-        text: Words.of("tab.costume")
+        text: Words.of(tabs.unhatched ? "tab.unhatched" : "tab.costume")
 
         Item {
             visible: tabs.asleep
@@ -116,7 +117,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.paperLight
             style: Text.Outline
-            styleColor: Theme.coralShade
+            styleColor: Words.language === 0 ? color : Theme.coralShade
             text: Words.of(tabs.encounter ? "tab.watch" : "tab.chase")
         }
     }

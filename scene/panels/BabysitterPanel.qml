@@ -16,7 +16,8 @@ PaperPanel {
         localY: 160
         scaleX: 0.68
         scaleY: 0.68
-        pose: ({ item0: 30 })
+        // The curtain is drawn while the baby is in.
+        pose: ({ item0: 30, kabuseru: panel.staying ? 30 : -30 })
     }
     Note { y: 430; icon: "babysitter"; text: Words.of(panel.staying ? "sitter.staying" : "sitter.about") }
 

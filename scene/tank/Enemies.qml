@@ -27,7 +27,7 @@ Item {
             objectName: "EnemyObjList" + kind
             visible: false
             // It holds its catch up in open water, clear of the coral.
-            transform: Translate { y: enemy.holding ? -390 : 0 }
+            transform: Translate { x: enemy.holding ? 40 : 0; y: enemy.holding ? -460 : 0 }
         }
         Connections {
             target: ground
@@ -83,14 +83,14 @@ Item {
         objectName: "enemyPanelObj_List0"
         captionName: "enemyPanelImage_List0"
         art: "enemy/bubble"
-        x: 110; y: 280
+        x: 50; y: 232
         visible: false
     }
     CryBubble {
         objectName: "enemyPanelObj_List1"
         captionName: "enemyPanelImage_List1"
         art: "enemy/bubble-faint"
-        x: 110; y: 280
+        x: 50; y: 232
         visible: false
     }
 }
