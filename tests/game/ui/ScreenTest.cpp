@@ -68,6 +68,23 @@ TEST_F(Screen, TheSettingsCoverEveryTabUntilEscapeClosesThem) {
     EXPECT_EQ(openTabs(), "0 1 2");
 }
 
+TEST_F(Screen, OfTheOpenPagesOnlyTheTopmostIsSeen) {
+    const auto seen = [&](const char* page) { return shown(page) && Image(scene(), page).opacity() > 0; };
+    start(adult());
+    tap("tab1");
+    tap("foodChoice1");
+    EXPECT_TRUE(seen("eatPanel"));
+    EXPECT_FALSE(seen("panel1"));
+
+    // A page that opens underneath does not come out on top.
+    object("panel0").show();
+    EXPECT_TRUE(seen("eatPanel"));
+    EXPECT_FALSE(seen("panel0"));
+
+    tap("eatPanelBack");
+    EXPECT_TRUE(seen("panel1"));
+}
+
 TEST_F(Screen, APagerOffersOnlyTheWaysThatLeadToAPage) {
     start(adult());
     tap("tab1");
