@@ -9,12 +9,12 @@ Item {
     width: 800
     height: 56
 
-    LazyText {
+    Label {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.tealDeep
-        font { family: Words.font; bold: true; pixelSize: Theme.bodySize }
-        textFormat: Text.PlainText
+        size: Theme.bodySize
+        fontSizeMode: Text.FixedSize
     }
     Item {
         anchors { fill: parent; leftMargin: label.width + 20 }
