@@ -1,6 +1,7 @@
 #include "server/WebServer.h"
 
 #include "game/online/Messages.h"
+#include "server/Connection.h"
 #include "server/Service.h"
 #include "server/Site.h"
 
@@ -16,29 +17,51 @@ using httplib::Response;
 using Handled = httplib::Server::HandlerResponse;
 
 constexpr int kThreads = 64;
-/// How long a new connection may stay silent, as the spare ones of a browser do.
-constexpr int kSilentSeconds = 2;
+/// The request line and the headers together.
+constexpr std::size_t kLongestHead = 32 << 10;
+/// The rest of a body that is too long is read and dropped up to here, so that its sender sees the refusal.
+constexpr std::size_t kLongestRefusedBody = 8 * messages::kLongestMessage;
 
-/// The library would rather open a socket of its own.
-template <class Server>
-struct OnSocket : Server {
-    template <class... Arguments>
-    explicit OnSocket(int socket, Arguments... arguments) : Server(arguments...) {
-        this->svr_sock_ = socket;
+/// A connection as the library wants it.
+struct ConnectionStream final : httplib::Stream {
+    explicit ConnectionStream(Connection& connection) : connection(connection) {}
+
+    // Reading and writing do their own waiting.
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, std::size_t count) override { return connection.read(bytes, count); }
+    ssize_t write(const char* bytes, std::size_t count) override {
+        return connection.write({bytes, count}) ? static_cast<ssize_t>(count) : -1;
     }
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = connection.caller(); }
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return connection.socket; }
+
+    Connection& connection;
 };
 
-std::unique_ptr<httplib::Server> makeServer(int socket, const WebServer::Tls& tls) {
-    if (tls.certificate.empty())
-        return std::make_unique<OnSocket<httplib::Server>>(socket);
-    auto server =
-        std::make_unique<OnSocket<httplib::SSLServer>>(socket, tls.certificate.c_str(), tls.key.c_str());
-    if (!server->is_valid())
-        throw std::runtime_error("cannot use the certificate " + tls.certificate + " with the key " +
-                                 tls.key);
-    SSL_CTX_set_min_proto_version(server->ssl_context(), TLS1_2_VERSION);
-    return server;
-}
+/// The library would rather open a socket of its own, and read headers until the memory runs out.
+class BoundedServer final : public httplib::Server {
+public:
+    BoundedServer(int socket, const WebServer::Tls& files) {
+        if (!files.certificate.empty())
+            tls = loadTls(files.certificate, files.key);
+        svr_sock_ = socket;
+    }
+
+private:
+    /// One request to a connection: one that is kept open holds a thread, and the game calls rarely.
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(socket, tls.get());
+        connection.allow(kLongestHead);
+        ConnectionStream stream(connection);
+        bool closed = false;
+        const auto afterHead = [&](Request&) { connection.allow(kLongestRefusedBody); };
+        return connection.open() && process_request(stream, /*close_connection=*/true, closed, afterHead);
+    }
+
+    TlsContext tls{nullptr, SSL_CTX_free};
+};
 
 void send(Reply reply, Response& response) {
     response.status = static_cast<int>(reply.status);
@@ -71,8 +94,7 @@ Handled screen(const Site& site, const Request& request, Response& response) {
     return Handled::Handled;
 }
 
-/// The body is measured as it arrives, since one in chunks or compressed does not tell its size. The rest of
-/// a long one is read and dropped, within reason, so that its sender gets to see the refusal.
+/// The body is measured as it arrives, since one in chunks or compressed does not tell its size.
 Reply answerCall(Service& service, const Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data())
         return {Status::BadRequest};
@@ -82,7 +104,7 @@ Reply answerCall(Service& service, const Request& request, const httplib::Conten
         size += count;
         if (size <= messages::kLongestMessage)
             call.body.append(bytes, count);
-        return size <= 8 * messages::kLongestMessage;
+        return size <= kLongestRefusedBody;
     });
     if (size > messages::kLongestMessage)
         return {Status::TooLarge};
@@ -102,11 +124,8 @@ void reportFailure(const Request& request, Response& response, std::exception_pt
 } // namespace
 
 WebServer::WebServer(int socket, const Tls& tls, Service& service, const Site& site)
-    : server(makeServer(socket, tls)) {
+    : server(std::make_unique<BoundedServer>(socket, tls)) {
     server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    // A connection that is kept open holds a thread, and the game calls rarely.
-    server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(kSilentSeconds);
     // The mystery-code page has a locker key in its address, which must not travel on. The notice can talk to
     // the game, so nothing from another host may run or show in it.
     server->set_default_headers({{"Referrer-Policy", "no-referrer"},

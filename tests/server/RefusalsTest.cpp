@@ -70,6 +70,11 @@ TEST_F(Refusals, MalformedAndOversizedCallsChangeNothing) {
     EXPECT_EQ(
         statusOfRaw(head + "Content-Type: multipart/form-data; boundary=a\r\nContent-Length: 0\r\n\r\n"),
         400);
+    std::string manyHeaders = "GET / HTTP/1.1\r\n";
+    while (manyHeaders.size() < 34'000)
+        manyHeaders += "More: yes\r\n";
+    EXPECT_EQ(statusOfRaw(manyHeaders + "\r\n"), 400);
+    EXPECT_EQ(statusOfRaw("GET /" + std::string(34'000, 'a')) / 100, 4);
     EXPECT_EQ(statusOfRaw("nonsense\r\n\r\n"), 400);
     EXPECT_EQ(statusOfRaw("GET / HTTP/1.1\r\nRange: bytes=0-1,99999-999999\r\n\r\n"), 200);
     EXPECT_EQ(server.get(path::uploadLocker).status, 405);
