@@ -25,6 +25,15 @@ protected:
     std::optional<QGuiApplication> application;
 };
 
+TEST_F(DesktopDeviceTest, APageThatCannotBeOpenedIsLoggedWithoutTheKeyInItsAddress) {
+    const auto handler = qInstallMessageHandler(nullptr);
+    testing::internal::CaptureStderr();
+    DesktopDevice("1", "").openInBrowser("https://service.test/kagirocode/?id=SECRET");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "no browser could open https://service.test/kagirocode/\n");
+    qInstallMessageHandler(handler);
+}
+
 TEST_F(DesktopDeviceTest, TheFirstLanguageVariableThatIsSetDecides) {
     using enum Language;
     const struct {

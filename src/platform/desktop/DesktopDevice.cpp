@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/Log.h"
 
 #include <QClipboard>
@@ -37,6 +38,22 @@ Language languageOf(const QString& locale) {
 bool outOfSight(const QWindow& window) {
     return !window.isVisible() || window.windowStates().testFlag(Qt::WindowMinimized) ||
            QGuiApplication::applicationState() == Qt::ApplicationSuspended;
+}
+
+/// While it lives our error stream leads nowhere, and so for good does that of any program started meanwhile.
+class MutedErrors {
+public:
+    MutedErrors() { ::dup2(FileDescriptor("/dev/null", O_WRONLY).get(), STDERR_FILENO); }
+    ~MutedErrors() { ::dup2(original.get(), STDERR_FILENO); }
+
+private:
+    const FileDescriptor original{::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
+
+/// An address may hold the locker key, and Qt and the desktop's launcher print one that they cannot open.
+bool openQuietly(const QUrl& url) {
+    const MutedErrors muted;
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace
@@ -82,8 +99,8 @@ void DesktopDevice::setClipboard(const std::string& text) {
 }
 
 void DesktopDevice::openInBrowser(const std::string& url) {
-    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
-        console::error("no browser could open " + url);
+    if (const QUrl address(QString::fromStdString(url)); !openQuietly(address))
+        console::error("no browser could open " + address.toString(QUrl::RemoveQuery).toStdString());
 }
 
 bool DesktopDevice::eventFilter(QObject* /*watched*/, QEvent* event) {
