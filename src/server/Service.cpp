@@ -210,7 +210,11 @@ Reply Service::uploadBadges(const Call& call) {
 Reply Service::downloadBadges(const Call& call) {
     const auto request = admit<KeyRequest>(call);
     const auto badges = tryKey(call, request.researcher_id, [&](auto key) { return lockers.badges(key); });
-    return badges ? badgeReply(BadgeCode::Ok, *badges) : badgeReply(BadgeCode::NoSuchLocker);
+    if (!badges)
+        return badgeReply(BadgeCode::NoSuchLocker);
+    // Every player has the first badge, so none at all means that their upload never came. An empty list
+    // would wipe the badges of the device that asks.
+    return badgeReply(badges->numbers.empty() ? BadgeCode::NoneStored : BadgeCode::Ok, *badges);
 }
 
 Reply Service::redeemCode(const Call& call) {

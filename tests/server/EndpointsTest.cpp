@@ -99,7 +99,7 @@ TEST_F(Endpoints, AnUploadTakesNoGiftAwayAndInventsNoParcel) {
 }
 
 TEST_F(Endpoints, EarnedBadgesComeBackNumberedFromOne) {
-    EXPECT_EQ(ask(path::downloadBadges, key), R"({"error_code":"1","response_text":"","get_flg_list":"",)"
+    EXPECT_EQ(ask(path::downloadBadges, key), R"({"error_code":"3","response_text":"","get_flg_list":"",)"
                                               R"("get_get_at_list":"","get_direction_flg_list":""})");
     const auto saved =
         server.call<saveAchieve_ToDB>(path::uploadBadges, {.researcher_id = key,

@@ -24,8 +24,8 @@ inline constexpr auto downloadBadges = "/morqi_app/achievement/php/get_achieveme
 
 /// The `error_code` of a create or an upload. It travels as decimal text.
 enum class LockerCode { Ok = 0, Refused = 1, NoSuchLocker = 2 };
-/// The `error_code` of the two badge calls, as decimal text too.
-enum class BadgeCode { Ok = 1, NoSuchLocker = 2 };
+/// The `error_code` of the two badge calls, as decimal text too. Only Ok replaces the badges of a device.
+enum class BadgeCode { Ok = 1, NoSuchLocker = 2, NoneStored = 3 };
 /// The `result_code` of the two ticket calls. Each failure is also the number of its text in
 /// EbiErrorTextData. NoAnswer is the game's own: the service never sends it.
 enum class TicketCode { Ok = 1, NoneLeft = 2, NoSuchLocker = 3, Refused = 4, NoAnswer = 5 };
