@@ -11,6 +11,8 @@
 namespace morqi {
 
 struct HttpRequest {
+    using Digest = std::function<void(std::string_view body)>;
+
     std::string url;
     /// With a body the request is a POST, and without one a GET.
     std::optional<std::string> body;
@@ -20,6 +22,9 @@ struct HttpRequest {
     /// A reply with a longer body fails.
     std::size_t longestBody = 8 << 20;
     bool keepsBody = true;
+    /// For work on a long reply that would hold up a frame. It gets the body of a successful one, on another
+    /// thread, and has finished when the listener is called.
+    Digest digest;
 };
 
 struct HttpReply {

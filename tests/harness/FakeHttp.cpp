@@ -19,6 +19,8 @@ void FakeHttp::send(HttpRequest request, Listener listener) {
                             .error = "The reply is too long"};
         if (request.timeOut > Seconds::zero() && script.delay > request.timeOut)
             script = {{.error = "Request timeout"}, request.timeOut};
+        if (request.digest && script.reply.succeeded())
+            request.digest(script.reply.body);
         onTheirWay.emplace_back(std::move(script), std::move(listener));
     } else if (realClient) {
         ++realRepliesDue;

@@ -193,6 +193,7 @@ inline constexpr TextKey transferCode{"transferCode"}; // the locker key
 inline constexpr TextKey researcherName{"researcherName"};
 inline constexpr IntKey updateLocker_limit{"updateLocker_limit", 3}; // uploads left today
 inline constexpr TextKey LastUpdateLocker_at{"LastUpdateLocker_at"};
+inline constexpr IntKey goldShrimpOwed{"goldShrimpOwed"}; // a ticket is spent and its shrimp yet to come
 inline constexpr IntKey wabi{"wabi"}; // while it is 0 the first ornament is granted, as an apology
 inline constexpr TextKey availableGiftList{"availableGiftList", "0,0,0"};     // 1 for each gift costume owned
 inline constexpr TextKey availableOkimonoList{"availableOkimonoList", "0,0"}; // 1 for each ornament owned

@@ -25,21 +25,33 @@ public:
     using ApiBase::ApiBase;
 
     /// Sends `request`, with the credential pair, to a path of the service host. `onReadableReply` is called
-    /// whenever a successful reply comes that is a `Response`, however late, and in no other case.
-    void call(std::string_view path, std::function<void(const Response&)> onReadableReply) {
+    /// with whatever `read` makes of a successful reply, however late it comes, unless the scene has gone.
+    template <class Listener, class Record = Response>
+    void call(std::string_view path, Listener onReadableReply, Reader<Record> read = ApiBase::Response) {
+        const auto whileInScene = [scene = sceneLifetime, onReadableReply](Record record) {
+            if (!scene.expired())
+                onReadableReply(std::move(record));
+        };
+        callBeyondScene(path, whileInScene, read);
+    }
+
+    /// The same for a reply that must not be lost with the scene. The listener may touch no component.
+    template <class Listener, class Record = Response>
+    void callBeyondScene(std::string_view path, Listener onReadableReply,
+                         Reader<Record> read = ApiBase::Response) {
         EndPoint = settings.serviceHost + std::string(path);
         request.token = settings.token;
         request.secret_key = settings.secretKey;
-        Send(request, [this, listener = std::move(onReadableReply)](const Result& result) {
-            if (auto record = result.isSucceeded ? ApiBase::Response<Response>() : std::nullopt) {
-                response = std::move(*record);
-                listener(response);
-            }
-        });
+        const auto response = std::make_shared<std::optional<Record>>();
+        Send(
+            request, [response, read](std::string_view resJson) { *response = read(resJson); },
+            [response, onReadableReply](const Result& result) {
+                if (result.isSucceeded && *response)
+                    onReadableReply(std::move(**response));
+            });
     }
 
     Request request; ///< a field keeps its value from one send to the next
-    Response response;
 };
 
 namespace LockerApi {

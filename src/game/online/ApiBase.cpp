@@ -8,31 +8,26 @@
 namespace morqi::Web {
 
 ApiBase::ApiBase(Scene& scene, const Platform& platform)
-    : settings(platform.settings), engine(scene.engine), http(platform.http) {}
+    : settings(platform.settings), sceneLifetime(scene.lifetime()), engine(scene.engine),
+      http(platform.http) {}
 
-void ApiBase::post(std::string postData, Callback callback) {
-    CoroutineHandler::StartStaticCoroutine(
-        engine, onSend(http, EndPoint, std::move(postData), resJson, std::move(callback)));
+void ApiBase::post(std::string postData, HttpRequest::Digest digest, Callback callback) {
+    HttpRequest request{.url = EndPoint,
+                        .body = std::move(postData),
+                        .headers = {{"Content-Type", "application/json"}},
+                        .longestBody = messages::kLongestMessage,
+                        .digest = std::move(digest)};
+    CoroutineHandler::StartStaticCoroutine(engine, onSend(http, std::move(request), std::move(callback)));
 }
 
-Routine ApiBase::onSend(Http& http, std::string url, std::string postData, std::weak_ptr<std::string> resJson,
-                        Callback callback) {
-    HttpRequest request{
-        .url = std::move(url), .body = std::move(postData), .longestBody = messages::kLongestMessage};
-    request.headers.emplace_back("Content-Type", "application/json");
+Routine ApiBase::onSend(Http& http, HttpRequest request, Callback callback) {
     HttpReply reply;
     co_await fetch(http, std::move(request), reply);
-
-    const auto lastBody = resJson.lock();
-    if (!lastBody)
-        co_return;
     Result result;
-    if (reply.succeeded()) {
-        *lastBody = std::move(reply.body);
+    if (reply.succeeded())
         result.Suceeded();
-    } else {
+    else
         result.Failed(std::move(reply.error));
-    }
     callback(result);
 }
 

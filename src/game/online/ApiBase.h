@@ -3,13 +3,11 @@
 
 #include "engine/Routine.h"
 #include "game/online/Messages.h"
-
-#include <functional>
+#include "platform/Http.h"
 
 namespace morqi {
 
 class Engine;
-class Http;
 class Scene;
 struct Platform;
 struct Settings;
@@ -26,35 +24,36 @@ public:
         void Failed(std::string text) { *this = {false, std::move(text)}; }
     };
     using Callback = std::function<void(const Result&)>;
+    /// Makes a record of a reply's text, or nothing. It runs off the main thread and must not throw.
+    template <class T>
+    using Reader = std::optional<T> (*)(std::string_view resJson);
 
     ApiBase(Scene& scene, const Platform& platform);
 
-    /// Posts the record to `EndPoint` and returns at once. The request outlives a scene reload, but
-    /// `callback` is called only while this object lives.
+    /// Posts the record to `EndPoint` and returns at once. A successful reply goes through `digest` before
+    /// `callback` hears of it. The request outlives a scene reload.
     template <class T>
-    void Send(const T& request, Callback callback) {
-        post(messages::toJson(request), std::move(callback));
+    void Send(const T& request, HttpRequest::Digest digest, Callback callback) {
+        post(messages::toJson(request), std::move(digest), std::move(callback));
     }
-    /// The last successful reply; nothing if it is not such a record.
+    /// The usual `Reader`.
     template <class T>
-    std::optional<T> Response() const {
-        return messages::fromJson<T>(*resJson);
+    static std::optional<T> Response(std::string_view resJson) {
+        return messages::fromJson<T>(resJson);
     }
 
     std::string EndPoint; ///< the full address of the next send
 
 protected:
     const Settings& settings;
+    const std::weak_ptr<void> sceneLifetime;
 
 private:
-    void post(std::string postData, Callback callback);
-    static Routine onSend(Http& http, std::string url, std::string postData,
-                          std::weak_ptr<std::string> resJson, Callback callback);
+    void post(std::string postData, HttpRequest::Digest digest, Callback callback);
+    static Routine onSend(Http& http, HttpRequest request, Callback callback);
 
     Engine& engine;
     Http& http;
-    /// The body of the last successful reply. A request in flight holds it weakly.
-    std::shared_ptr<std::string> resJson = std::make_shared<std::string>();
 };
 
 } // namespace Web

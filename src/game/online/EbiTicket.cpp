@@ -2,6 +2,7 @@
 
 #include "game/tank/EbiManager.h"
 #include "game/ui/PanelButton.h"
+#include "game/ui/TabController.h"
 
 namespace morqi {
 namespace {
@@ -51,10 +52,9 @@ void EbiTicket::useVoid() {
 Routine EbiTicket::use() {
     UseEbiTicketButton.setEnabled(false);
     co_await use_ticket();
-    ++usesJudged;
     const TicketCode code = isFinish_use_ticket ? TicketCode{EbiTicket_ResultCode} : TicketCode::NoAnswer;
     if (code == TicketCode::Ok) {
-        bringGoldShrimp();
+        bringOwedShrimp();
     } else {
         SetEbiTicketErrorText(errorTextOf(code));
         _PanelButton->ShowPanel(Panel::TicketError);
@@ -62,21 +62,25 @@ Routine EbiTicket::use() {
 }
 
 Routine EbiTicket::use_ticket() {
-    isFinish_use_ticket = false;
     Ebi_ticket_remaining_count = 0;
     apiConfirmTicketPossessions.request.researcher_id = store.get(key::transferCode);
-    apiConfirmTicketPossessions.call(messages::path::useTicket,
-                                     [this, judgedBefore = usesJudged](const auto& reply) {
-                                         if (usesJudged == judgedBefore) {
-                                             EbiTicket_ResultCode = reply.result_code;
-                                             isFinish_use_ticket = true;
-                                         } else if (TicketCode{reply.result_code} == TicketCode::Ok) {
-                                             // The player was told that no answer came, but the ticket is
-                                             // spent.
-                                             bringGoldShrimp();
-                                         }
-                                     });
+
+    // A spent ticket is owed its shrimp even if the reply is late, the scene reloads or the game closes.
+    const auto code = std::make_shared<std::optional<int>>();
+    const auto note = [&store = store, code](const auto& reply) {
+        *code = reply.result_code;
+        if (TicketCode{reply.result_code} == TicketCode::Ok)
+            store.save(key::goldShrimpOwed, 1);
+    };
+    apiConfirmTicketPossessions.callBeyondScene(messages::path::useTicket, note);
     co_await scaledTime(kTicketWait);
+    isFinish_use_ticket = code->has_value();
+    EbiTicket_ResultCode = code->value_or(0);
+}
+
+void EbiTicket::update() {
+    if (!runningUse.running())
+        bringOwedShrimp();
 }
 
 void EbiTicket::coverTicket() {
@@ -85,7 +89,13 @@ void EbiTicket::coverTicket() {
     Ebi_ticket_remaining_count_txt.setText("");
 }
 
-void EbiTicket::bringGoldShrimp() {
+void EbiTicket::bringOwedShrimp() {
+    if (store.get(key::goldShrimpOwed) != 1)
+        return;
+    // It waits while a death would waste it, an absence use up its time, or the lobster's show replace it.
+    if (store.get(key::isDead) != 0 || store.held() || _tabController->isHideEbiButton)
+        return;
+    store.save(key::goldShrimpOwed, 0);
     coverTicket();
     // The ticket's pages make way, so that the player sees it come.
     for (const Panel page : {Panel::Ticket, Panel::TicketError})

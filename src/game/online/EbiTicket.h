@@ -8,10 +8,13 @@ namespace morqi {
 
 class EbiManager;
 class PanelButton;
+class TabController;
 
 class EbiTicket : public GameComponent {
 public:
     using GameComponent::GameComponent;
+
+    void update() override;
 
     /// Asks how many tickets there are, and uncovers the use button if there is one.
     void confirmVoid() { start(confirm()); }
@@ -25,7 +28,7 @@ private:
     Routine use();
     Routine use_ticket();
     void coverTicket();
-    void bringGoldShrimp();
+    void bringOwedShrimp();
 
     SceneObject EbiTicketCoverButton{scene, "EbiTicketCoverButton"};
     Button UseEbiTicketButton{scene, "UseEbiTicketButton"};
@@ -36,12 +39,12 @@ private:
     bool isFinish_confirm_TicketPossession = false;
     bool isFinish_use_ticket = false;
     int EbiTicket_ResultCode = 0; ///< of the last use
-    int usesJudged = 0;           ///< tells a reply whether its wait is over
     RoutineHandle runningUse;
     LockerApi::confirmTicketPossessions apiConfirmTicketPossessions{scene, services};
 
     Peer<EbiManager> _EbiManager{scene};
     Peer<PanelButton> _PanelButton{scene};
+    Peer<TabController> _tabController{scene};
 };
 
 } // namespace morqi

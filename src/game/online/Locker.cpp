@@ -110,9 +110,10 @@ Routine Locker::CreateLocker_Communicate(std::string name) {
     request.name = name;
     request.is_wabi = store.get(key::wabi);
     request.utc_now = utcStamp(now());
-    apiCreateLockers.call(messages::path::createLocker, [this](const auto& reply) {
+    const std::string keyBefore = store.get(key::transferCode);
+    apiCreateLockers.call(messages::path::createLocker, [this, keyBefore](const auto& reply) {
         const auto code = wholeNumber(reply.error_code);
-        if (!code || !areShort({reply.researcher_id}))
+        if (!code || !areShort({reply.researcher_id}) || keyHasChanged(keyBefore))
             return;
         CreateLocker_ErrorCode = *code;
         if (!reply.researcher_id.empty()) {
@@ -165,9 +166,10 @@ Routine Locker::UpdateLocker_Communicate(std::string name) {
     request.language_id = LanguageDecision::getLanguageID(language());
     request.is_wabi = store.get(key::wabi);
     request.utc_now = utcStamp(now());
-    apiUpdateLockers.call(messages::path::uploadLocker, [this, name](const auto& reply) {
+    const std::string keyBefore = request.researcher_id;
+    apiUpdateLockers.call(messages::path::uploadLocker, [this, name, keyBefore](const auto& reply) {
         const auto code = wholeNumber(reply.error_code);
-        if (!code || !areShort({reply.researcher_id}))
+        if (!code || !areShort({reply.researcher_id}) || keyHasChanged(keyBefore))
             return;
         UpdateLocker_researcherID = reply.researcher_id;
         UpdateLocker_ErrorCode = *code;

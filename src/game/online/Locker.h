@@ -14,6 +14,12 @@ class generationSave;
 class Gift;
 class LockerPanelController;
 
+/// A locker as it came from the service, with its record book read.
+struct ReceivedLocker {
+    messages::ReceivingLockers::Response contents;
+    std::vector<GenerationData> generations;
+};
+
 class Locker : public GameComponent {
 public:
     using GameComponent::GameComponent;
@@ -53,6 +59,8 @@ private:
     void checkLockerLimit();
     /// Shows the error if the name will not do.
     bool acceptsName(const std::string& name);
+    /// A late reply must not undo a key that was created, received or forgotten since its request.
+    bool keyHasChanged(const std::string& before) const { return store.get(key::transferCode) != before; }
     Routine CreateLockerCoroutine(std::string name);
     Routine CreateLockerCoroutine2(std::string name);
     Routine CreateLocker_Communicate(std::string name);
@@ -86,12 +94,9 @@ private:
     bool isFinish_getLocker = false;
     bool isUpdateGeneration = false; ///< the received locker was taken
 
-    /// A received locker, until the player takes it.
-    struct {
-        std::string transferCode; ///< the key that was typed
-        messages::ReceivingLockers::Response contents;
-        std::vector<GenerationData> generations;
-    } temporaryStorage;
+    // A received locker, until the player takes it, and the key that was typed for it.
+    ReceivedLocker temporaryStorage;
+    std::string temporaryStorage_transferCode;
 
     LockerApi::CreateLockers apiCreateLockers{scene, services};
     LockerApi::UpdateLockers apiUpdateLockers{scene, services};

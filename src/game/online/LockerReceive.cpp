@@ -20,16 +20,20 @@ bool isShapedLikeABook(std::string_view json) {
     constexpr int kDeepest = 8;
     constexpr int kMostRecords = 20'000;
     constexpr int kMostMembers = 64;
+    constexpr int kLongestText = 4096;
 
     std::vector<int> members{0}; ///< of each list or object that is open
     int opened = 0;
     bool inText = false;
+    int textLength = 0;
     for (std::size_t i = 0; i < json.size(); ++i) {
         const char letter = json[i];
         if (letter == '"') {
             inText = !inText;
+            textLength = 0;
         } else if (inText) {
             i += letter == '\\' ? 1 : 0;
+            ++textLength;
         } else if (letter == '{' || letter == '[') {
             members.push_back(0);
             ++opened;
@@ -39,20 +43,25 @@ bool isShapedLikeABook(std::string_view json) {
             ++members.back();
         }
         if (members.empty() || std::ssize(members) > kDeepest || opened > kMostRecords ||
-            members.back() > kMostMembers)
+            members.back() > kMostMembers || textLength > kLongestText)
             return false;
     }
     return true;
 }
 
-std::optional<std::vector<GenerationData>> generationsIn(std::string_view json) {
+/// Nothing for an unknown key, whose reply has no name, or for a locker that is not sound.
+std::optional<ReceivedLocker> readLocker(std::string_view resJson) {
+    auto contents = messages::fromJson<messages::ReceivingLockers::Response>(resJson);
+    if (!contents || contents->researcherName.empty() ||
+        !areShort({contents->researcherName, contents->get_gift_list, contents->get_okimono_list}) ||
+        !isShapedLikeABook(contents->transfer_json))
+        return std::nullopt;
     try {
-        if (isShapedLikeABook(json))
-            return parseGenerations(json);
+        auto generations = parseGenerations(contents->transfer_json);
+        return ReceivedLocker{std::move(*contents), std::move(generations)};
     } catch (const std::exception&) {
-        // The caller tells the player.
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace
@@ -64,14 +73,11 @@ void Locker::GetLocker() {
 
 Routine Locker::GetLockerCoroutine(std::string lockerKey) {
     co_await GetLocker_Communicate(lockerKey);
-    auto generations =
-        isFinish_getLocker ? generationsIn(temporaryStorage.contents.transfer_json) : std::nullopt;
-    if (!generations) {
+    if (!isFinish_getLocker) {
         DebugScript::DebugLog("ロッカー受け取り失敗");
         failReceive();
         co_return;
     }
-    temporaryStorage.generations = std::move(*generations);
     _LockerPanelController->CloseInfoPanel();
     setLocker_information();
     co_await nextFrame();
@@ -80,20 +86,18 @@ Routine Locker::GetLockerCoroutine(std::string lockerKey) {
 
 Routine Locker::GetLocker_Communicate(std::string lockerKey) {
     isFinish_getLocker = false;
-    temporaryStorage = {.transferCode = lockerKey};
+    temporaryStorage_transferCode = lockerKey;
     _LockerPanelController->ShowInfoPanel(LockerInfo::Connecting);
 
     apiReceivingLockers.request.researcher_id = lockerKey;
-    apiReceivingLockers.call(messages::path::receiveLocker, [this, lockerKey](const auto& reply) {
+    const auto keep = [this, lockerKey](ReceivedLocker locker) {
         // A late reply must not change the locker that the player is being asked about.
-        if (isFinish_getLocker || lockerKey != temporaryStorage.transferCode)
+        if (isFinish_getLocker || lockerKey != temporaryStorage_transferCode)
             return;
-        if (reply.researcherName.empty() ||
-            !areShort({reply.researcherName, reply.get_gift_list, reply.get_okimono_list}))
-            return;
-        temporaryStorage.contents = reply;
+        temporaryStorage = std::move(locker);
         isFinish_getLocker = true;
-    });
+    };
+    apiReceivingLockers.call(messages::path::receiveLocker, keep, readLocker);
     co_await scaledTime(kReceiveWait);
 }
 
@@ -110,7 +114,7 @@ void Locker::GenerationReflection() {
 Routine Locker::WaitGenerationReflectionCoroutine() {
     isUpdateGeneration = false;
     _LockerPanelController->ShowInfoPanel(LockerInfo::Connecting);
-    co_await _AchieveController->GetAchievementJSON_DB(temporaryStorage.transferCode);
+    co_await _AchieveController->GetAchievementJSON_DB(temporaryStorage_transferCode);
     if (_AchieveController->isFinish_getJSON)
         co_await GenerationReflectionCoroutine();
 
@@ -143,7 +147,7 @@ void Locker::adoptAccount() {
     stamp(key::Last_at);
     store.set(key::generation, static_cast<int>(temporaryStorage.generations.size()));
     store.set(key::researcherName, contents.researcherName);
-    store.set(key::transferCode, temporaryStorage.transferCode);
+    store.set(key::transferCode, temporaryStorage_transferCode);
     store.set(key::wabi, contents.is_wabi);
     store.set(key::availableOkimonoList, contents.get_okimono_list);
     store.save(key::availableGiftList, contents.get_gift_list);

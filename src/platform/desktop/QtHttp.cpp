@@ -123,7 +123,9 @@ public:
         const long id = ++sent;
         listeners[id] = std::move(listener);
         QMetaObject::invokeMethod(onWorkerThread, [this, id, request = std::move(request)] {
-            transfer(request, [this, id](HttpReply reply) {
+            transfer(request, [this, id, digest = request.digest](HttpReply reply) {
+                if (digest && reply.succeeded())
+                    digest(reply.body);
                 QMetaObject::invokeMethod(&onMainThread, [this, id, reply = std::move(reply)]() mutable {
                     listeners.extract(id).mapped()(std::move(reply));
                 });

@@ -158,6 +158,27 @@ TEST_F(Lockers, ALateKeyIsKeptUnlessTheSceneHasGone) {
     }
 }
 
+TEST_F(Lockers, ALateReplyUndoesNeitherANewerKeyNorTheForgettingOfOne) {
+    http.answer(path::createLocker, toJson(CreateLockers::Response{"EMPTY-LOCKER", "0"}), 10s);
+    startInLocker(adult());
+    typeInto("researcherNameInputField", "Rin");
+    tapAndWait(*this, "createLockerButtonObj");
+    EXPECT_EQ(takeError(), kFailed);
+    scriptService(http);
+    tapAndWait(*this, "createLockerButtonObj");
+    tap("lockerInfo2Back");
+    wait(10s);
+    EXPECT_EQ(saved(key::transferCode), kLockerKey);
+
+    http.answer(path::uploadLocker, toJson(UpdateLockers::Response{kLockerKey, "0"}), 10s);
+    tapAndWait(*this, "UpdateLockerButton");
+    EXPECT_EQ(takeError(), kFailed);
+    tap("forgetKeyButton");
+    tap("confirmForgetKey");
+    wait(10s);
+    EXPECT_EQ(saved(key::transferCode), "");
+}
+
 TEST_F(Lockers, ReceivingAsksFirstAndKeepsTheHigherPoints) {
     startInLocker(keyHolder().points(9000));
     const auto before = belongings();
@@ -204,9 +225,11 @@ TEST_F(Lockers, ABookThatIsNotOneIsNotOffered) {
 
     startInLocker(keyHolder());
     const auto before = belongings();
-    for (const std::string& book : {bookOf(2).substr(0, 200), std::string("{}"), std::string("]]"),
-                                    std::string(R"({"GenerationRecord":[{"MaxSize":"big"}]})"),
-                                    R"({"GenerationRecord":[{"Name":)" + deep + "}]}", crowded + "]}"}) {
+    for (const std::string& book :
+         {bookOf(2).substr(0, 200), std::string("{}"), std::string("]]"),
+          std::string(R"({"GenerationRecord":[{"MaxSize":"big"}]})"),
+          R"({"GenerationRecord":[{"Name":)" + deep + "}]}",
+          R"({"GenerationRecord":[{"Name":")" + std::string(1 << 20, 'a') + R"("}]})", crowded + "]}"}) {
         SCOPED_TRACE(book.substr(0, 50));
         auto locker = sayosLocker();
         locker.transfer_json = book;

@@ -83,5 +83,30 @@ TEST_F(Tickets, ALateSuccessStillBringsTheShrimpOnce) {
     EXPECT_EQ(audio.timesPlayed(Tables::load().sounds.seClipList.at(2)), 1);
 }
 
+TEST_F(Tickets, ASpentTicketOutlivesTheSceneAndTheGame) {
+    const auto spend = [this](Seconds replyTakes) {
+        http.answer(path::useTicket, answer(1, 1), replyTakes);
+        start(adult().with(key::transferCode, kLockerKey));
+        openTickets(*this);
+        tap("UseEbiTicketButton");
+        frames(2);
+        ASSERT_FALSE(goldShrimpWorks());
+    };
+    for (const Seconds replyTakes : {0s, 3s}) {
+        spend(replyTakes);
+        scene().reload();
+        wait(4s);
+        EXPECT_TRUE(goldShrimpWorks());
+        EXPECT_TRUE(shown("ebiObject"));
+    }
+
+    spend(0s);
+    leaveFor(30min);
+    EXPECT_TRUE(goldShrimpWorks());
+    EXPECT_EQ(saved(key::AutoCleanTime), 1440) << "it comes after the absence";
+    leaveFor(30min);
+    EXPECT_EQ(saved(key::AutoCleanTime), 1410) << "and only once";
+}
+
 } // namespace
 } // namespace morqi

@@ -1,7 +1,9 @@
 // The real game, the real client and the real server, over TLS.
 
+#include "game/records/AchieveController.h"
 #include "game/records/generationSave.h"
 #include "game/tank/EbiManager.h"
+#include "harness/Browser.h"
 #include "harness/GameTest.h"
 #include "harness/Online.h"
 #include "harness/TestServer.h"
@@ -11,6 +13,18 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+/// The processor time that this thread spends on `work`, which a busy machine does not change.
+Seconds costOf(const std::function<void()>& work) {
+    const auto spent = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto before = spent();
+    work();
+    return spent() - before;
+}
 
 class RealService : public GameTest {
 protected:
@@ -79,17 +93,49 @@ TEST_F(RealService, ALockerCarriesEverythingToAnotherDevice) {
     EXPECT_THAT(second.takeProblems(), testing::IsEmpty());
 }
 
-TEST_F(RealService, MysteryCodesBringACostumeAnOrnamentAndTheGoldShrimp) {
+TEST_F(RealService, ALockerWhoseBadgesNeverCameLeavesThoseOfTheDevice) {
+    start(adult());
+    component<AchieveController>().GetAchievement(2);
+    const auto badges = files.read("badges.json");
+    openLocker(*this);
+    askForLocker(*this, server.createLocker("Ada"));
+    tapAndWait(*this, "generationReflectionButton");
+    EXPECT_EQ(saved(key::researcherName), "Ada");
+    EXPECT_EQ(files.read("badges.json"), badges);
+}
+
+TEST_F(RealService, NoFrameWaitsForAHugeLockerToBeRead) {
+    const std::string lockerKey = server.createLocker("Ada");
+    const std::string book = bookOf(10'000);
+    server.call<messages::UpdateLockers>(messages::path::uploadLocker,
+                                         {.researcher_id = lockerKey, .name = "Ada", .transfer_json = book});
+    start(adult());
+    openLocker(*this);
+    tap("migrateButton");
+    typeInto("transferCodeInputField_getLocker", lockerKey);
+
+    Seconds longestFrame = costOf([&] { tap("getLockerButton"); });
+    for (Seconds played{}; played < 4s; played += kFrame)
+        longestFrame = std::max(longestFrame, costOf([&] { frames(1); }));
+    EXPECT_EQ(text("ContentsConfirmationText_2"), "Number of generations raised：10000");
+    EXPECT_LT(longestFrame.count(), costOf([&] { parseGenerations(book); }).count() / 2);
+}
+
+TEST_F(RealService, CodesTypedIntoTheBrowserBringACostumeAnOrnamentAndTheGoldShrimp) {
     start(adult().points(50'000).with(key::wabi, 1));
-    const std::string lockerKey = createLocker();
+    createLocker();
     tapAndWait(*this, "checkPresentButton");
     tap("lockerInfo8Back");
+    tap("mysteryCodeButton");
+    tap("confirmMysteryCode");
 
+    Browser browser;
+    browser.open(device.opened.at(0));
     using enum TestServer::Prize;
     for (const auto& [code, prize] :
          {std::pair{"costume", Gift}, {"ornament", Ornament}, {"ticket", Tickets}}) {
         server.addCode(code, prize, 1);
-        ASSERT_EQ(server.redeem(lockerKey, code).status, 200);
+        browser.enterCode(code);
     }
     tapAndWait(*this, "checkPresentButton");
     tap("lockerInfo7Back");
