@@ -47,7 +47,7 @@ void Keeper::returnToTheTank() {
 
 bool Keeper::clearTheWay() {
     if (player.shown("cinema") && player.isDead()) {
-        player.act("watch the film", [&] { player.watchFilm(); });
+        player.sitThroughTheFilm();
         return true;
     }
     const std::vector<Control> controls = player.look();
@@ -187,7 +187,7 @@ void Keeper::watchFilmFor(std::string_view page, std::string_view offer, std::st
     for (Seconds waited{}; waited < kLongestFilm && player.shown(offer) && !player.press(offer); waited += 1s)
         player.watch(1s);
     if (player.shown("cinema"))
-        player.act("watch the film", [&] { player.watchFilm(); });
+        player.sitThroughTheFilm();
     player.press(reward);
     returnToTheTank();
 }

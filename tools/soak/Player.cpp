@@ -107,6 +107,10 @@ void Player::watch(Seconds span) {
     act("watch for " + inWords(span), [&] { wait(span); });
 }
 
+void Player::sitThroughTheFilm() {
+    act("watch the film", [&] { watchFilm(); });
+}
+
 void Player::closeFor(Seconds absence) {
     act("kill the game for " + inWords(absence), [&] { leaveFor(absence); });
 }

@@ -24,6 +24,7 @@ public:
     bool press(std::string_view name);
     void swipe(const Control& control, QPointF from, QPointF to);
     void watch(Seconds span);
+    void sitThroughTheFilm();
     void closeFor(Seconds absence);
     void putAwayFor(Seconds absence);
 

@@ -14,6 +14,25 @@ constexpr std::array kFeastDays{"2025-01-01", "2025-02-13", "2025-03-02", "2025-
                                 "2025-05-04", "2025-06-29", "2025-07-06", "2025-08-12", "2025-09-29",
                                 "2025-10-30", "2025-11-29", "2025-12-23", "2025-12-30", "2028-02-28"};
 
+/// The ways to the game's scenes, which aimless taps seldom get to the end of. A step is a part of a name.
+const std::vector<std::vector<std::string>> kErrands{
+    {"tab1", "foodBack", "foodChoice", "eatButton"},
+    {"tab1", "foodNext", "foodChoice", "eatButton"},
+    {"tab2", "Costume", "costumeBuyButton"},
+    {"tab2", "Next", "Costume", "costumeBuyButton"},
+    {"tab2", "Next", "mounthlyBtn", "costumeBuyButton"},
+    {"tab0", "callShrimpButton", "autoCleanWaterButton"},
+    {"tab0", "sendShrimpHomeButton"},
+    {"BabySitterButtonObj", "BabySitter", "comeBabySitterButton"},
+    {"hospitalityButton", "hospitalityChoice", "SetButton"},
+    {"hospitalityButton", "TidyButton"},
+    {"ToyOffButton", "crabButton", "plushButton"},
+    {"ChinnanagoButtonObj", "callEelsButton"},
+    {"sleepButton"},
+    {"ReincarnationButton"},
+    {"settingsButton", "lockerButton", "LockerButton"},
+    std::vector<std::string>(20, "breakEnemyButton")};
+
 /// These throw a life away, so they are chosen seldom.
 bool endsALife(const Control& control) {
     return control.name == "resetDataButton" || control.name == "suicideButton" ||
@@ -31,7 +50,7 @@ Soak::Soak(Player& player, unsigned seed) : player(player), whim(seed) {
 
 void Soak::visit() {
     if (oneIn(2)) {
-        if (oneIn(4))
+        if (oneIn(2))
             awaitTheNextEvent();
         for (int left = below(kMostMischief); left >= 0; --left)
             doMischief();
@@ -45,7 +64,8 @@ void Soak::visit() {
 
 void Soak::doMischief() {
     const std::initializer_list<std::pair<int, std::function<void()>>> choices{
-        {130, [this] { touchSomething(); }},
+        {80, [this] { touchSomething(); }},
+        {50, [this] { runAnErrand(); }},
         {24, [this] { player.watch(between(20ms, 20s)); }},
         {8, [this] { player.act("press Escape", [&] { player.pressEscape(); }); }},
         {4, [this] { hammer(); }},
@@ -80,7 +100,7 @@ std::optional<Control> Soak::pickControl() {
 
 void Soak::touchSomething() {
     if (player.shown("cinema") && oneIn(2))
-        return player.act("watch the film", [&] { player.watchFilm(); });
+        return player.sitThroughTheFilm();
     const std::optional<Control> control = pickControl();
     if (!control)
         return;
@@ -93,6 +113,21 @@ void Soak::touchSomething() {
     player.press(*control);
     if (control->kind == Control::Kind::Field)
         typeSomething();
+}
+
+// It does not wait for the scene that it sets off, so the next deed falls in the middle of that.
+void Soak::runAnErrand() {
+    if (!player.find("settingsButton"))
+        player.act("press Escape", [&] { player.pressEscape(); });
+    for (const std::string& step : kErrands.at(below(std::ssize(kErrands)))) {
+        std::vector<Control> controls = player.look();
+        std::erase_if(controls,
+                      [&](const Control& control) { return control.name.find(step) == std::string::npos; });
+        if (!controls.empty())
+            player.press(controls.at(below(std::ssize(controls))));
+        if (player.shown("cinema"))
+            player.sitThroughTheFilm();
+    }
 }
 
 void Soak::typeSomething() {

@@ -18,6 +18,7 @@ public:
 private:
     void doMischief();
     void touchSomething();
+    void runAnErrand();
     void typeSomething();
     void hammer();
     void killAndReopen();
