@@ -23,6 +23,11 @@ private:
     Node& node;
 };
 
+Node::~Node() {
+    // An item leaves its parent in its own destructor, when it is a node no longer.
+    disconnect(this, &QQuickItem::parentChanged, this, &Node::followParent);
+}
+
 QPointF Node::local() const {
     if (placement || !parentItem())
         return placement.value_or(QPointF());

@@ -16,6 +16,7 @@ class Node : public QQuickItem {
 
 public:
     using QQuickItem::QQuickItem;
+    ~Node() override;
 
     QPointF local() const;
     void setLocal(QPointF position);
