@@ -5,17 +5,19 @@ import MorQi
 Tappable {
     id: tile
 
-    property alias art: picture.art
-    property alias text: label.text
-    property alias price: tag.price
+    property string art
+    property string text
+    property int price
 
     width: 256
     height: 340
 
-    Picture { art: "ui/tile"; anchors.fill: parent }
-    Picture { art: "ui/plate"; x: 20; y: 20; width: 216; height: 180 }
-    Picture { id: picture; x: 33; y: 14; width: 190; height: 190 }
-    Label { id: label; x: 16; y: 200; width: 224; height: 56; size: 34 }
-    PriceTag { id: tag; x: 30; y: 260; width: 196; height: 50 }
-    Picture { art: "ui/tape"; x: 78; y: -14; width: 100; height: 40 }
+    look: Item {
+        Picture { art: "ui/tile"; anchors.fill: parent }
+        Picture { art: "ui/plate"; x: 20; y: 20; width: 216; height: 180 }
+        Picture { art: tile.art; x: 33; y: 14; width: 190; height: 190 }
+        Label { text: tile.text; x: 16; y: 200; width: 224; height: 56; size: 34 }
+        PriceTag { price: tile.price; x: 30; y: 260; width: 196; height: 50 }
+        Picture { art: "ui/tape"; x: 78; y: -14; width: 100; height: 40 }
+    }
 }

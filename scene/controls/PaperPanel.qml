@@ -2,7 +2,7 @@ import QtQuick
 import MorQi
 
 // A notebook page that slides in over the tank and blocks everything under it. Children go on the page.
-Item {
+LazyItem {
     id: panel
 
     enum Length { Short, Medium, Tall }
@@ -34,8 +34,7 @@ Item {
     }
     Component.onDestruction: OpenPages.setOpen(panel, false)
 
-    Rectangle {
-        anchors.fill: parent
+    look: Rectangle {
         color: Qt.alpha(Theme.indigoDeep, 0.6)
 
         MouseArea { anchors.fill: parent; hoverEnabled: true; onWheel: wheel => wheel.accepted = true }

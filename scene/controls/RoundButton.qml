@@ -5,30 +5,32 @@ import MorQi
 Tappable {
     id: button
 
-    property alias icon: picture.name
-    property alias text: label.text
+    property string icon
+    property string text
     property real size: Theme.touchSize
     property color colour: Theme.paper
 
     width: size
     height: size + (text ? 34 : 0)
 
-    Picture {
-        art: "ui/round"
-        recolor: ({ "#fbf2dc": button.colour })
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: button.size
-        height: button.size
+    look: Item {
+        Picture {
+            art: "ui/round"
+            recolor: ({ "#fbf2dc": button.colour })
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: button.size
+            height: button.size
 
-        Icon { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -5; size: button.size * 0.7 }
-    }
-    Picture {
-        art: "ui/tag"
-        visible: button.text !== ""
-        anchors.bottom: parent.bottom
-        width: button.width
-        height: 50
+            Icon { name: button.icon; anchors.centerIn: parent; anchors.verticalCenterOffset: -5; size: button.size * 0.7 }
+        }
+        Picture {
+            art: "ui/tag"
+            visible: button.text !== ""
+            anchors.bottom: parent.bottom
+            width: button.width
+            height: 50
 
-        Label { id: label; anchors.fill: parent; leftPadding: 12; rightPadding: 12; size: Theme.captionSize }
+            Label { text: button.text; anchors.fill: parent; leftPadding: 12; rightPadding: 12; size: Theme.captionSize }
+        }
     }
 }

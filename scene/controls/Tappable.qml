@@ -2,7 +2,7 @@ import QtQuick
 import MorQi
 
 // The base of everything that can be tapped. It dips under the finger, and is dimmed while not enabled.
-Item {
+LazyItem {
     id: control
 
     signal tapped

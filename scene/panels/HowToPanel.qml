@@ -27,17 +27,19 @@ PaperPanel {
         anchors.fill: parent
         turnsItself: true
         count: panel.lessons.length
-        page: Item {
+        page: LazyItem {
             id: page
 
             required property int index
             readonly property var lesson: panel.lessons[index]
             readonly property string key: "howTo." + lesson.topic
 
-            HowToPicture { topic: page.lesson.topic }
-            Label { y: 460; width: 800; height: 80; size: 50; color: Theme.tealDeep; text: Words.of(page.key + ".title") }
-            Paragraph { x: 10; y: 546; width: 780; height: 290; text: Words.of(page.key + ".about") }
-            Note { y: 856; icon: page.lesson.noteIcon; text: Words.of(page.key + ".note") }
+            look: Item {
+                HowToPicture { topic: page.lesson.topic }
+                Label { y: 460; width: 800; height: 80; size: 50; color: Theme.tealDeep; text: Words.of(page.key + ".title") }
+                Paragraph { x: 10; y: 546; width: 780; height: 290; text: Words.of(page.key + ".about") }
+                Note { y: 856; icon: page.lesson.noteIcon; text: Words.of(page.key + ".note") }
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Text that costs nothing until it is seen.
 
+#include "engine/view/Items.h"
+
 #include <QtQuick/private/qquicktext_p.h>
 
 namespace morqi::view {
@@ -21,13 +23,13 @@ protected:
 
     void itemChange(ItemChange change, const ItemChangeData& data) override {
         QQuickText::itemChange(change, data);
-        if (change == ItemVisibleHasChanged)
+        if (change == ItemVisibleHasChanged || change == ItemSceneChange)
             completeIfSeen();
     }
 
 private:
     void completeIfSeen() {
-        if (isBuilt && isVisible() && !isComponentComplete())
+        if (isBuilt && isSeen(*this) && !isComponentComplete())
             QQuickText::componentComplete();
     }
 

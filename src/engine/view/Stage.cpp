@@ -2,6 +2,7 @@
 
 #include "engine/view/Beat.h"
 #include "engine/view/Drawings.h"
+#include "engine/view/LazyItem.h"
 #include "engine/view/LazyText.h"
 #include "engine/view/Picture.h"
 #include "engine/view/Rig.h"
@@ -24,6 +25,7 @@ constexpr QColor kLetterbox{0x19, 0x1d, 0x3d};
 bool registerTypes() {
     qmlRegisterType<Node>(kModule, 1, 0, "Node");
     qmlRegisterType<Picture>(kModule, 1, 0, "Picture");
+    qmlRegisterType<LazyItem>(kModule, 1, 0, "LazyItem");
     qmlRegisterType<LazyText>(kModule, 1, 0, "LazyText");
     qmlRegisterRevision<QQuickText, 6>(kModule, 1, 0); // lets it inherit the padding
     qmlRegisterType<Wave>(kModule, 1, 0, "Wave");
