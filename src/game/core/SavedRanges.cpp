@@ -3,6 +3,8 @@
 #include "game/core/Keys.h"
 #include "game/creature/Stages.h"
 
+#include <limits>
+
 namespace morqi {
 namespace {
 
@@ -33,6 +35,8 @@ constexpr std::array kChoices = std::to_array<Choice>({
     {key::isBabySitter},
     {key::BabySitterTime, kLongestStay},
     {key::isYokokujyo},
+    {key::NewsVersion, std::numeric_limits<int>::max()},
+    {key::OkimonoVersion, std::numeric_limits<int>::max()},
 });
 
 /// Far beyond any game, and small enough to add and multiply without care.
