@@ -30,6 +30,8 @@ Picture {
         width: tag.width - 74
         height: tag.glossed ? 36 : tag.height
         size: tag.glossed ? 24 : 32
+        // Its own font, because finding and opening a fallback for these few signs takes five megabytes.
+        font.family: Tables.of("FontData").fontlist[0]
         font.bold: false
         color: tag.glossed ? Theme.inkSoft : Theme.ink
     }

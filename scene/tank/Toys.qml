@@ -26,9 +26,9 @@ Item {
     width: 1080
     height: 1920
 
-    Node { objectName: "NuiStartPoint"; localX: -180; localY: 1120 }
-    Node { objectName: "NuiEndPoint"; localX: -250; localY: -465 }
-    Picture { objectName: "NuiObj"; visible: false; localX: -180; localY: 1120; width: 260; height: 260 }
+    Node { objectName: "NuiStartPoint"; localX: 150; localY: 1120 }
+    Node { objectName: "NuiEndPoint"; localX: 215; localY: -490 }
+    Picture { objectName: "NuiObj"; visible: false; localX: 150; localY: 1120; width: 260; height: 260 }
 
     Lane { kind: 0; depth: -460; reach: 340; seat: -160 }
     Lane { kind: 1; depth: -492; reach: 390; seat: 160 }

@@ -14,7 +14,7 @@
 namespace morqi::view {
 namespace {
 
-constexpr int kParsedDrawingsKept = 12;
+constexpr int kParsedDrawingsKept = 8;
 constexpr qsizetype kRasterBytesKept = 3 << 20;
 /// Backdrops are too large to be worth keeping once they are out of sight.
 constexpr qsizetype kLargestRasterKept = 512 << 10;
