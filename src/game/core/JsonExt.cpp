@@ -5,15 +5,34 @@
 #include <charconv>
 
 namespace morqi::JsonExt {
+namespace {
 
-nlohmann::ordered_json parseObject(const std::string& text) {
-    // Copying or printing a value takes stack for each level.
+/// Copying or printing a value takes stack for each level. The parser's own callback could count them, but
+/// with one its time grows with the square of a list's length.
+bool isNestedTooDeeply(std::string_view json) {
     constexpr int kDeepest = 32;
-    auto value = nlohmann::ordered_json::parse(text, [](int depth, auto, auto&) {
-        if (depth > kDeepest)
-            throw std::invalid_argument("the JSON is nested too deeply");
-        return true;
-    });
+    std::ptrdiff_t depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < json.size() && depth <= kDeepest; ++i) {
+        const char letter = json[i];
+        if (letter == '"')
+            inText = !inText;
+        else if (inText)
+            i += letter == '\\' ? 1 : 0;
+        else if (letter == '{' || letter == '[')
+            ++depth;
+        else if (letter == '}' || letter == ']')
+            --depth;
+    }
+    return depth > kDeepest;
+}
+
+} // namespace
+
+nlohmann::ordered_json parseObject(std::string_view text) {
+    if (isNestedTooDeeply(text))
+        throw std::invalid_argument("the JSON is nested too deeply");
+    auto value = nlohmann::ordered_json::parse(text);
     if (!value.is_object())
         throw std::invalid_argument("the JSON is no object");
     return value;

@@ -4,11 +4,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace morqi::JsonExt {
 
 /// For a text from outside. Throws unless it is an object, nested no deeper than any file of ours.
-nlohmann::ordered_json parseObject(const std::string& text);
+nlohmann::ordered_json parseObject(std::string_view text);
 
 /// The member as text, or `defaultValue` when there is no such member.
 std::string GET(const nlohmann::ordered_json& node, const std::string& key, const std::string& defaultValue);

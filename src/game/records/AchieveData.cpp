@@ -37,7 +37,7 @@ std::string badgeTime(LocalTime time) {
 std::optional<std::vector<AchieveData>> parseBadges(std::string_view text, std::size_t count) try {
     std::vector<AchieveData> badges;
     if (!text.empty()) {
-        const Json file = Json::parse(text);
+        const Json file = JsonExt::parseObject(text);
         for (const Json& record : file.at("AchieveRecord").get_ref<const Json::array_t&>()) {
             if (!record.is_object())
                 return std::nullopt;

@@ -48,7 +48,7 @@ void read(const Json& node, const char* name, std::string& member) {
 std::vector<GenerationData> parseGenerations(std::string_view text) {
     if (text.empty())
         return {};
-    const Json root = Json::parse(text);
+    const Json root = JsonExt::parseObject(text);
     const Json& list = root.at(kRootMember);
     if (!list.is_array() || !std::ranges::all_of(list, &Json::is_object))
         throw std::invalid_argument(std::string(kRootMember) + " is not a list of records");

@@ -142,6 +142,11 @@ TEST_F(Badges, ADamagedFileIsKeptAndTheGameReloadsOnce) {
     }
 }
 
+TEST_F(Badges, ADeeplyNestedFileIsDamaged) {
+    const std::string deep = std::string(500'000, '[') + std::string(500'000, ']');
+    EXPECT_FALSE(parseBadges(R"({"AchieveRecord":[{"GetAt":)" + deep + "}]}", 12));
+}
+
 TEST_F(Badges, AFileThatCannotBeWrittenStopsNothing) {
     prepare(adult());
     std::filesystem::remove(folder.path() / "badges.json");

@@ -45,6 +45,13 @@ TEST_F(RecordFile, ADamagedOneIsKeptAndItsLivesBecomePlaceholders) {
     }
 }
 
+TEST_F(RecordFile, BracketsAreDamageWhenTheyNestDeeplyButNotInAName) {
+    const std::string deep = std::string(500'000, '[') + std::string(500'000, ']');
+    EXPECT_THROW(parseGenerations(R"({"GenerationRecord":[{"Name":)" + deep + "}]}"), std::invalid_argument);
+    const std::vector<GenerationData> records{{.MorqiID = "\\", .Name = '"' + deep}};
+    EXPECT_TRUE(parseGenerations(serialiseGenerations(records)) == records);
+}
+
 TEST_F(RecordFile, AnOldRecordGetsAnIdInMemoryAlone) {
     const std::string old = R"({"GenerationRecord":[{"Name":"Elder"}]})";
     startWith(adult().with(key::generation, 1), old);
