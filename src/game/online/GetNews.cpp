@@ -1,13 +1,11 @@
 #include "game/online/GetNews.h"
 
-#include "game/core/JsonExt.h"
 #include "game/online/Fetch.h"
+#include "game/online/NoticeVersions.h"
 #include "game/online/Okimono.h"
 #include "game/online/WebViewSample.h"
 #include "game/records/generationSave.h"
 #include "platform/Settings.h"
-
-#include <nlohmann/json.hpp>
 
 namespace morqi {
 namespace {
@@ -22,20 +20,6 @@ constexpr float kRowPadding = 200;
 constexpr float kRowPitch = 350;
 constexpr float kListPadding = 100;
 
-struct Versions {
-    int notice;
-    int ornaments;
-};
-
-std::optional<Versions> versionsIn(const HttpReply& reply) {
-    try {
-        const auto file = JsonExt::parseObject(reply.body);
-        return Versions{JsonExt::GET_Int(file, "ver", 0), JsonExt::GET_Int(file, "okimono_ver", 0)};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 Routine GetNews::GetText() {
@@ -43,7 +27,7 @@ Routine GetNews::GetText() {
                               .longestBody = kLongestNoticeFile};
     HttpReply reply;
     co_await fetch(services.http, request, reply);
-    const std::optional<Versions> latest = versionsIn(reply);
+    const std::optional<NoticeVersions> latest = versionsIn(reply.body);
     if (!latest) {
         NewsButton.hide();
         co_return;

@@ -4,7 +4,7 @@
 
 #include "game/core/GameComponent.h"
 #include "game/online/Api.h"
-#include "game/records/GenerationData.h"
+#include "game/online/ReceivedLocker.h"
 
 namespace morqi {
 
@@ -13,12 +13,6 @@ class GameManager;
 class generationSave;
 class Gift;
 class LockerPanelController;
-
-/// A locker as it came from the service, with its record book read.
-struct ReceivedLocker {
-    messages::ReceivingLockers::Response contents;
-    std::vector<GenerationData> generations;
-};
 
 class Locker : public GameComponent {
 public:
