@@ -53,6 +53,9 @@ void TabController::forTheDead() {
 
 /// The life is over, or the thief has made off with the baby.
 void TabController::forTheAbsent() {
+    // An encounter that outlasts the life would leave its button behind.
+    if (store.get(key::isEnemy) == 0)
+        _GameManager->breakEnemyButton.hide();
     _GameManager->nichijyoButton.hide();
     _ToyController->ToyOffButton.hide();
     block({.food = true, .costumes = true});
