@@ -81,6 +81,15 @@ TEST_F(Encounter, EverySpineFallsFromAboveAndSticksOnlyWhenItLands) {
     EXPECT_EQ(audio.timesPlayed("effects/spine-hits"), 2);
 }
 
+TEST_F(Encounter, ThatOutlastsTheLifeTakesItsButtonAway) {
+    start(hunted(0, wearing(6).growth(4319)));
+    waitUntilShown("togeObject", 6s);
+    minimiseFor(2min);
+    waitUntil([&] { return !running(); }, 10s);
+    EXPECT_TRUE(shown("ReincarnationButton"));
+    EXPECT_FALSE(shown("breakEnemyButton"));
+}
+
 TEST_F(Encounter, IsDroppedByARestartOrAReload) {
     start(hunted(0, wearing(6)));
     waitUntilShown("togeObject", 6s);
