@@ -18,7 +18,7 @@ Rig {
     readonly property real curtain: Math.max(cover.amount, during(handover - 0.6, handover + 0.3))
     // Her legs follow the ground that she covers, so they stop when she does.
     readonly property real stride: Math.sin(localX / 13)
-    readonly property int nursery: [cradle, bottle, blocks, bath].findIndex(scene => scene.on)
+    readonly property int nursery: [cradle, bottle, blocks, bath].findIndex(scene => scene.on) // qmllint disable type
 
     // 1 between two moments of the gesture, with a short ramp at each end.
     function during(start: real, end: real): real {

@@ -6,7 +6,7 @@ Node {
     id: glow
 
     // From 0 to 1 over the show.
-    property real progress: 0
+    property real progress
     // Brightest two seconds in, when the egg takes the creature's place.
     readonly property real flare: Math.exp(-Math.pow((progress - 0.4) / 0.17, 2))
     readonly property real presence: Math.min(1, 5 * progress, 5 * (1 - progress))

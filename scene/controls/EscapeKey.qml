@@ -1,5 +1,4 @@
 import QtQuick
-import MorQi
 
 // Makes Escape tap the back button of the topmost open page under `scope`. A scene needs just one.
 Shortcut {

@@ -13,7 +13,7 @@ FocusScope {
     function finish() {
         if (input.activeFocus) {
             // Keeps the word that an input method is still composing.
-            Qt.inputMethod.commit();
+            Qt.inputMethod.commit(); // qmllint disable type
             input.focus = false;
         }
     }

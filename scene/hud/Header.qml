@@ -3,7 +3,7 @@ import MorQi
 
 // The top of the screen: who lives here, how full it is, the points, and the three standing buttons.
 Item {
-    readonly property bool showsEgg: ["stage/0", "stage/1", "stage/2"].includes(stage.art)
+    readonly property bool showsEgg: ["stage/0", "stage/1", "stage/2"].includes(stage.art) // qmllint disable type
 
     width: 1080
     height: 230

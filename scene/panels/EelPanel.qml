@@ -5,7 +5,7 @@ import MorQi
 PaperPanel {
     id: panel
 
-    property bool onDuty: false
+    property bool guarding: false
 
     objectName: "panel23"
     title: Words.of("eels.title")
@@ -20,7 +20,7 @@ PaperPanel {
 
         EelRig { x: 210; y: 30; pose: ({ chin: 30, nishiki: 30, zebura: 30 }) }
     }
-    Paragraph { y: 396; width: 800; height: 120; text: Words.of(panel.onDuty ? "eels.onDuty" : "eels.about") }
+    Paragraph { y: 396; width: 800; height: 120; text: Words.of(panel.guarding ? "eels.onDuty" : "eels.about") }
     Repeater {
         model: [["warning", "eels.whenEnemy"], ["costume", "eels.whenShield"], ["clock", "eels.whenDying"]]
 
@@ -39,7 +39,7 @@ PaperPanel {
     }
     Note { y: 846; icon: "eel"; text: Words.of("eels.until") }
     Item {
-        visible: !panel.onDuty
+        visible: !panel.guarding
 
         ActionButton {
             id: call
@@ -55,7 +55,7 @@ PaperPanel {
         Cover { objectName: "ChinanagoAdCover"; anchors.fill: call }
     }
     Item {
-        visible: panel.onDuty
+        visible: panel.guarding
 
         Icon { name: "check"; x: 190; y: 1090; size: 90 }
         Label { x: 290; y: 1090; width: 320; height: 90; color: Theme.tealDeep; text: Words.of("eels.allQuiet") }

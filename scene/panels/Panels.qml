@@ -28,7 +28,7 @@ Item {
     ToysPanel {}
     HospitalityPanel {}
     BabysitterPanel { staying: panels.babysat; timeLeft: panels.babysitterTime }
-    EelPanel { onDuty: panels.eelsOnDuty }
+    EelPanel { guarding: panels.eelsOnDuty }
     EelsUnavailablePanel {}
     RewardPanel {
         objectName: "HotatePanel"

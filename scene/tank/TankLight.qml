@@ -1,5 +1,4 @@
 import QtQuick
-import MorQi
 
 // The light in the tank. The scenery is drawn once, in daylight; `tints` repaints it for the hour, so
 // that no extra layer has to be blended over the screen.

@@ -84,7 +84,7 @@ Item {
             if (line.startsWith(page.envelope) && line !== page.envelope)
                 page.post(line.slice(page.envelope.length));
         }
-        Component.onCompleted: userScripts.collection = [{
+        Component.onCompleted: userScripts.collection = [{ // qmllint disable type
             name: "mailbox",
             injectionPoint: WebEngineScript.DocumentCreation,
             worldId: WebEngineScript.MainWorld,

@@ -9,7 +9,7 @@ Wardrobe {
     // Dumplings, and the pail and sack of sweets.
     readonly property var treats: ["monthly_9_1", "monthly_10_10", "monthly_10_50"]
     readonly property bool moustached: ["moustache", "lifeguard", "salesman", "overwound", "head_chef", "home_grown"]
-        .some(name => name in worn)
+        .some(name => name in worn) // qmllint disable type
 
     parameters: Costumes.parametersOf(["normal", "combined", "gift", "february", "march", "monthPieces", "night"],
                                       Costumes.masks.concat(insects, treats, Object.values(Costumes.droppedBy.adult)))

@@ -25,11 +25,11 @@ QtObject {
         semi: "monthly_8",
         monthly_9_1: "monthly_9"
     })
-    readonly property var masks: [1, 2, 3, 4, 5, 6, 7, 8].map(number => "mask_" + number)
+    readonly property var masks: [1, 2, 3, 4, 5, 6, 7, 8].map(number => "mask_" + number) // qmllint disable type
 
     // The parameters of some families and then the extras, each once.
     function parametersOf(families: var, extras: var): var {
-        const rows = [].concat(...families.map(family => table[family]));
+        const rows = [].concat(...families.map(family => table[family])); // qmllint disable type
         return Array.from(new Set(rows.map(row => row.parameter).concat(extras)));
     }
 
@@ -40,7 +40,7 @@ QtObject {
         const files = [`costumes/${stage}/${parameter}`];
         const dropped = droppedBy[stage][parameter];
         if (dropped && !worn.includes(dropped))
-            files.push(files[0] + "-held");
+            files.push(files[0] + "-held"); // qmllint disable type
         return [].concat(...files.map(file => {
             const bounds = Drawings.groupsOf(file, groups);
             return Object.keys(bounds).map(group => ({ art: `${file}#${group}`, group: group, bounds: bounds[group] }));

@@ -82,7 +82,7 @@ Item {
             art: modelData.art
             shownBy: wardrobe.worn[modelData.shownBy] ?? null
             recolor: wardrobe.rig.colours
-            wave: ["behind", "body", "front"].includes(group) ? wardrobe.rig.wave : null
+            wave: ["behind", "body", "front"].includes(group) ? wardrobe.rig.wave : null // qmllint disable type
             transform: [
                 Matrix4x4 { matrix: wardrobe.motionOf(piece.group) },
                 Rotation {

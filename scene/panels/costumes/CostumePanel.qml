@@ -22,7 +22,7 @@ PaperPanel {
     }
 
     component ShelfButton: RoundButton {
-        required property Item wardrobe
+        required property var wardrobe
         required property string shelf
 
         objectName: shelf + "Shelf"

@@ -1,5 +1,4 @@
 import QtQuick
-import MorQi
 
 // Room for six tiles, three to a row.
 Grid {
