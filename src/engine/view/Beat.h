@@ -8,6 +8,7 @@ namespace morqi::view {
 /// Counts seconds at its own rate, and only while it can be seen.
 class Beat : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qreal time MEMBER time NOTIFY timeChanged)
     Q_PROPERTY(qreal rate MEMBER rate NOTIFY settingsChanged)
     Q_PROPERTY(qreal speed MEMBER speed NOTIFY settingsChanged)

@@ -10,6 +10,7 @@ namespace morqi::view {
 /// only what exists when the scene loads, so a look that holds a named object must be `eager`.
 class LazyItem : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQmlComponent* look MEMBER look NOTIFY declared)
     Q_PROPERTY(bool eager MEMBER eager NOTIFY declared)
 

@@ -11,6 +11,7 @@ namespace morqi::view {
 /// pages, so this one puts that off until it is first visible.
 class LazyText : public QQuickText {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     using QQuickText::QQuickText;

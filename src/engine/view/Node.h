@@ -8,6 +8,7 @@ namespace morqi::view {
 /// An item placed by its centre, measured from its parent's centre with y up, and scaled on each axis.
 class Node : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qreal localX READ localX WRITE setLocalX NOTIFY localChanged)
     Q_PROPERTY(qreal localY READ localY WRITE setLocalY NOTIFY localChanged)
     Q_PROPERTY(qreal scaleX READ scaleX WRITE setScaleX NOTIFY scalingChanged)

@@ -12,6 +12,7 @@ namespace morqi::view {
 /// Shows an SVG, rasterised when it is first seen and at the size it is seen, and optionally bent.
 class Picture : public Node {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString art MEMBER art NOTIFY artChanged)
     Q_PROPERTY(QVariantMap recolor MEMBER recolor NOTIFY recolorChanged)
     Q_PROPERTY(morqi::view::Wave* wave READ wave WRITE setWave NOTIFY waveChanged)

@@ -10,6 +10,7 @@ namespace morqi::view {
 /// One named parameter of a rig.
 class Param : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString name MEMBER name NOTIFY declared)
     Q_PROPERTY(bool momentary MEMBER momentary NOTIFY declared)
@@ -53,6 +54,7 @@ private:
 
 class Rig : public Node {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantMap pose READ pose WRITE setPose NOTIFY poseChanged)
 
 public:

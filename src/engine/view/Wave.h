@@ -2,12 +2,14 @@
 // The bend that runs along a swimming body or a swaying plant.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace morqi::view {
 
 /// A travelling sine that grows from nothing at `from` to its full amplitude at `to`.
 class Wave : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Qt::Orientation axis MEMBER axis NOTIFY changed)
     Q_PROPERTY(qreal from MEMBER from NOTIFY changed)
     Q_PROPERTY(qreal to MEMBER to NOTIFY changed)

@@ -6,12 +6,15 @@
 #include <QHash>
 #include <QJSValue>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace morqi::view {
 
 /// The texts in the player's language, and the font to set them in.
 class Words : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString font MEMBER font CONSTANT)
     Q_PROPERTY(int language READ languageIndex CONSTANT)
 
@@ -31,6 +34,8 @@ private:
 /// The tables of assets/data, each parsed when it is first asked for.
 class TableReader : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Tables)
+    QML_SINGLETON
 
 public:
     Q_INVOKABLE QJSValue of(const QString& name);
