@@ -60,6 +60,7 @@
 
 namespace morqi {
 
+// NOLINTNEXTLINE(readability-function-size): one list, in the order in which their hooks run
 void Game::addComponents(Scene& scene) {
     // Core
     scene.add<DebugScript>(services);

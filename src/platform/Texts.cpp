@@ -13,7 +13,8 @@ Texts Texts::load() {
         try {
             const auto file = nlohmann::json::parse(assets::read(path));
             for (const auto& [key, entry] : file.items()) {
-                where = path + ", " + key;
+                where = path + ", ";
+                where += key;
                 const ByLanguage<std::string> text{
                     {entry.at("ja"), entry.at("kan"), entry.at("han"), entry.at("en")}};
                 if (!texts.entries.emplace(key, text).second)

@@ -100,7 +100,7 @@ bool award(Database& database, const std::string& key, Prize prize) {
 Lockers::Lockers(const std::filesystem::path& folder) : ledger(folder / "lockers.db", kSchema) {}
 
 std::string Lockers::create(const std::string& name, int wabi) {
-    const std::string key = newLockerKey();
+    std::string key = newLockerKey();
     ledger.transact([&](Database& database) {
         return execute(database, "INSERT INTO lockers(key, name, wabi) VALUES(?, ?, ?)", key, name, wabi);
     });

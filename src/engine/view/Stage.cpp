@@ -149,7 +149,8 @@ std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
 void Stage::animate(Seconds elapsed) {
     animationClock->moveOn(elapsed);
     Beat::advanceAll(elapsed.count());
-    if ((sinceSharpening += elapsed) >= kSharpeningInterval) {
+    sinceSharpening += elapsed;
+    if (sinceSharpening >= kSharpeningInterval) {
         sinceSharpening = {};
         Picture::sharpenAll();
     }

@@ -25,7 +25,6 @@ class hunger;
 /// The numbers of the costumes that have rules of their own.
 namespace costume {
 // Normal costumes.
-constexpr int kScarf = 3;
 constexpr int kLantern = 4;     ///< lights the deep
 constexpr int kUrchinSpine = 6; ///< breaks an enemy
 constexpr int kSwimRing = 7;

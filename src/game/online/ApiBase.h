@@ -33,6 +33,7 @@ public:
     /// Posts the record to `EndPoint` and returns at once. A successful reply goes through `digest` before
     /// `callback` hears of it. The request outlives a scene reload.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it overlooks a move in a template
     void Send(const T& request, HttpRequest::Digest digest, Callback callback) {
         post(messages::toJson(request), std::move(digest), std::move(callback));
     }

@@ -40,7 +40,7 @@ struct Member {
 };
 using Members = std::vector<Member>;
 
-#define MEMBER(field) Member(#field, &field)
+#define MEMBER(field) Member(#field, &(field))
 
 struct CreateLockers {
     struct Request {

@@ -5,7 +5,7 @@
 namespace morqi {
 
 void SaveTrouble::update() {
-    if (onScreen)
+    if (onScreen != nullptr)
         return;
     if (!acknowledged.damage && !store.damagedFile().empty())
         tell(filled(text("saving.damaged"), {store.damagedFile().filename().string()}), acknowledged.damage);

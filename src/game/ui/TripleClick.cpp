@@ -3,7 +3,10 @@
 namespace morqi {
 
 void TripleClick::update() {
-    if (isFirstClick && (clickInterval += deltaTime()) >= DoubleClickTime)
+    if (!isFirstClick)
+        return;
+    clickInterval += deltaTime();
+    if (clickInterval >= DoubleClickTime)
         endClick();
 }
 

@@ -50,7 +50,7 @@ public:
     /// Gives the plan that it has carried out.
     std::vector<Alert> work() {
         for (;;) {
-            const std::vector<Alert> plan = book.plan();
+            std::vector<Alert> plan = book.plan();
             withdrawAllBut(plan);
             const Alert* next = firstPending(plan);
             if (!next)

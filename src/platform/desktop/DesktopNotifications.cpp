@@ -16,7 +16,7 @@ using NameList = QDBusPendingReply<QStringList>;
 void whenAnswered(const QDBusPendingCall& call, QObject& owner,
                   std::function<void(const NameList&)> listener) {
     auto* watcher = new QDBusPendingCallWatcher(call, &owner);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, listener] {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, listener = std::move(listener)] {
         listener(*watcher);
         watcher->deleteLater();
     });

@@ -45,7 +45,7 @@ SDL_RWops* streamOver(const std::string& bytes) {
 
 // The mixer streams nothing but its one tune. So a loop's channel plays silence, and an effect on that
 // channel puts the sound in.
-std::array<Uint8, kBufferFrames * kSpeakers * sizeof(std::int16_t)> silentBytes;
+std::array<Uint8, sizeof(std::int16_t) * kSpeakers * kBufferFrames> silentBytes;
 Mix_Chunk silence{.abuf = silentBytes.data(), .alen = silentBytes.size(), .volume = MIX_MAX_VOLUME};
 
 void fillFromLoop(int, void* samples, int bytes, void* loop) {
