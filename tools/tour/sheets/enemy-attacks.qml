@@ -9,9 +9,9 @@ Rectangle {
         { label: "normal", enemy: { banban_on_off: 30 } },
         { label: "albino", enemy: { banban_on_off: 30, albino: 30 } },
         { label: "melanin", enemy: { banban_on_off: 30, melanin: 30 } },
-        { label: "spine", enemy: { morqi_on_off: 30 }, spine: { sasaru: 30 } },
-        { label: "rose", enemy: { morqi_on_off: 30, pien: 30 }, spine: { sasaru: 30, syain_off_on: 30 } },
-        { label: "bean, landing", enemy: { morqi_on_off: 30 }, spine: { mame_off_on: 30 } }
+        { label: "spine", enemy: { banban_on_off: 30, morqi_on_off: 30 }, spine: { sasaru: 30 } },
+        { label: "rose", enemy: { banban_on_off: 30, morqi_on_off: 30, pien: 30 }, spine: { sasaru: 30, syain_off_on: 30 } },
+        { label: "bean, landing", enemy: { banban_on_off: 30, morqi_on_off: 30 }, spine: { mame_off_on: 30 } }
     ]
     readonly property var targets: ["ano_off_on", "dan_off_on", "heriko_off_on", "camero_off_on"]
 
