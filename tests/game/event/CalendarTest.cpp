@@ -54,7 +54,7 @@ TEST_F(Calendar, TheMonthPieceStaysOnOnlyInItsMonthsAndTheCardSaysSo) {
         SCOPED_TRACE(month.date);
         startOn(month.date, wearing(adult(), 3));
         EXPECT_EQ(buy("mounthlyBtn"), month.price);
-        EXPECT_THAT(text("costumePower"), HasSubstr(month.seen.empty() ? "not seen" : "eels"));
+        EXPECT_THAT(text("costumePower"), HasSubstr(month.seen.empty() ? "not show" : "eels"));
         EXPECT_EQ(saved(key::isEquipment), month.staysOn);
         EXPECT_EQ(onAdult(), month.seen);
         EXPECT_EQ(saved(key::isAprilEquipment), clock.now().month() == 4);
