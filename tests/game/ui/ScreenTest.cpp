@@ -33,12 +33,14 @@ TEST_F(Screen, EachStateOffersItsOwnTabsAndButtons) {
         {"sleeping baby",
          baby().asleep(),
          "0 2",
-         {"sideButton", "BabySitterButtonObj_ON", "BabyNightEquipmentButton"}},
+         {"sideButton", "BabySitterButtonObj_ON", "BabyNightEquipmentButton", "NightEquipmentButton"}},
         {"babysat",
          baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 90),
          "0 2",
          {"sideButton", "BabySitterButtonObj_OFF", "BabyEquipmentButton"}},
+        {"sleeping egg", egg().asleep(), "0", {}},
         {"adult", adult(), "0 1 2", {"sideButton", "ToyOffButton"}},
+        {"sleeping adult", adult().asleep(), "0 2", {"sideButton", "ToyOffButton", "NightEquipmentButton"}},
         {"adult that ate a crab", adult().with(key::isKani[0], 1), "0 1 2", {"sideButton"}},
         {"attacked", adult().with(key::isEnemy, 2), "0", {"breakEnemyButton"}},
         {"end of life", adult().growth(4320).with(key::isReincarnation, 1), "0", {"sideButton"}},
@@ -50,7 +52,7 @@ TEST_F(Screen, EachStateOffersItsOwnTabsAndButtons) {
         std::vector<std::string> seen;
         for (const char* button :
              {"sideButton", "BabySitterButtonObj_ON", "BabySitterButtonObj_OFF", "ToyOffButton",
-              "BabyEquipmentButton", "BabyNightEquipmentButton", "breakEnemyButton"})
+              "BabyEquipmentButton", "BabyNightEquipmentButton", "NightEquipmentButton", "breakEnemyButton"})
             if (shown(button))
                 seen.emplace_back(button);
         EXPECT_EQ(seen, offered);
