@@ -141,18 +141,22 @@ TEST_F(Life, ARebirthInTheMiddleOfACatchUpLeavesTheEggItsYouth) {
 }
 
 TEST_F(Life, ARebirthThatCannotBeRecordedIsRefusedAndCanBeTriedAgain) {
-    start(readyForRebirth());
+    start(readyForRebirth().asleep());
     const auto obstacle = folder.path() / "generations.json.new";
     std::filesystem::create_directory(obstacle);
     tap("ReincarnationButton");
     EXPECT_FALSE(shown("shinka"));
     EXPECT_EQ(parameter("AdultObj", "iyanakao"), Parameter::kShown);
     EXPECT_EQ(saved(key::generation), 0);
+    EXPECT_TRUE(component<GameManager>().isSleep) << "it is still asleep";
 
     std::filesystem::remove(obstacle);
     tap("ReincarnationButton");
     ASSERT_THAT(book(), SizeIs(1));
     EXPECT_EQ(book()[0].EatFoodRecordStr, "3,12,0,0,0,5,");
+    wait(6s);
+    EXPECT_TRUE(shown("EggObjList0"));
+    EXPECT_FALSE(component<GameManager>().isSleep || shown("nightImage")) << "the egg is born awake";
 }
 
 TEST_F(Life, LikedMealsDecideTheAdultSizeAndDeathsDivideIt) {

@@ -43,6 +43,8 @@ TEST_F(RecordFile, ADamagedOneIsKeptAndItsLivesBecomePlaceholders) {
         EXPECT_NE(book[1].MorqiID, book[2].MorqiID);
         EXPECT_TRUE(shown("AdultObj"));
     }
+    tap("profileButton");
+    EXPECT_EQ(text("GenePanelTxt"), "4") << "blank pages count as lives";
 }
 
 TEST_F(RecordFile, BracketsAreDamageWhenTheyNestDeeplyButNotInAName) {
