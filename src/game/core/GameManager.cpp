@@ -218,7 +218,8 @@ Routine GameManager::checkBabySitter() {
 void GameManager::sendBabySitterAway() {
     setBabySitter(false);
     _Mornaquid->player.setPosition(_Mornaquid->playerPosition.position());
-    _Mornaquid->player.show();
+    // Her arrival hid the stage's body as well, and a sleeper's growth never shows it again.
+    _Yadokashi->showCreature();
     _Mornaquid->KillTweener();
     _Mornaquid->StartMethod_Mornaquid();
 }

@@ -63,6 +63,8 @@ public:
     void ChangeMorQi(int num);
     void ChangeMorQi_random();
     void HideMorQi();
+    /// Lets the creature out: its rig and the stage's body are seen again, and the shell is empty.
+    void showCreature();
 
     Model YadikashiObj{scene, "YadikashiObj"};
     SceneObject Yokokujyo{scene, "Yokokujyo"};
@@ -80,7 +82,6 @@ private:
     Routine ReleaseYadoKatsuCoroutine();
     void beginWalk();
     void endStay();
-    void showCreature();
     void clearHerPlace();
     std::vector<Parameter> parameters(std::initializer_list<const char*> ids) const;
 

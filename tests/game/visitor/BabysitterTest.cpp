@@ -74,6 +74,23 @@ TEST_F(Babysitter, LeavesWhenTheTimeIsUp) {
     EXPECT_TRUE(shown("BabySitterButtonObj_ON"));
 }
 
+TEST_F(Babysitter, LeavesTheSleeperInSightWhenHerTimeRunsOutWhileTheGameIsMinimised) {
+    // A shrimp keeps the water clean through the long nap.
+    start(baby().with(key::AutoClean, 1).with(key::AutoCleanTime, 1440).with(key::currentEbi, 2));
+    call(kPlainRoll);
+    tap("sleepButton_off");
+    minimiseFor(109min);
+    wait(15s);
+    tap("sleepButton_on");
+    tap("sleepButton_off");
+    minimiseFor(198min);
+    wait(3s);
+    EXPECT_FALSE(shown("YadikashiObj"));
+    EXPECT_EQ(saved(key::isSleep), 1);
+    EXPECT_TRUE(shown("player"));
+    EXPECT_TRUE(shown("BabyObj"));
+}
+
 TEST_F(Babysitter, CanBeSentHomeEvenOnHerWayIn) {
     for (const Seconds afterTheCall : {1.1s, 7.0s}) {
         start(baby());
