@@ -59,6 +59,17 @@ TEST_F(Death, AClockSetBackByAMinuteKillsWhetherTheGameIsOpenOrNot) {
     restart();
     EXPECT_TRUE(shown("GameOverPanel") && shown("infoTextObj"));
     EXPECT_THAT(deathsInAllAsAdultAsBaby(), ElementsAre(1, 1, 0));
+
+    // The set-back is rounded to whole seconds, the half to the even one.
+    for (const auto& [setBack, dies] : {std::pair{59'400ms, false}, std::pair{59'500ms, true}}) {
+        SCOPED_TRACE(setBack.count());
+        start(adult());
+        close();
+        clock.set(saved(key::Last_at));
+        clock.shift(-setBack);
+        restart();
+        EXPECT_EQ(shown("GameOverPanel"), dies);
+    }
 }
 
 TEST_F(Death, ItClearsTheTankAndEveryOpenPage) {
