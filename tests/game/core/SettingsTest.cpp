@@ -1,9 +1,14 @@
+#include "game/creature/Growth.h"
 #include "harness/GameTest.h"
 
 namespace morqi {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 using SettingsPanel = GameTest;
 
@@ -77,6 +82,30 @@ TEST_F(Debugging, TheCopiedValuesHideTheLockerKey) {
     EXPECT_THAT(device.clipboard, HasSubstr("\n死亡状態:False\n"));
     EXPECT_THAT(device.clipboard, HasSubstr("(食べ物ID[5]):4\n-----------------------------\n"));
     EXPECT_THAT(device.clipboard, HasSubstr("\nロッカーキー:****Y123\n"));
+}
+
+TEST_F(Debugging, AFailedStepOfTheLoopIsLoggedAtTheLineThatRanIt) {
+    allowDebugging();
+    start(egg());
+    component<Growth>()._genePanelImage = {};
+    wait(61s);
+    EXPECT_THAT(log, Contains(AllOf(StartsWith("[GC] IntegrationCoroutineFlagエラー: "),
+                                    EndsWith("GameManagerLoop.cpp GameCoroutine()"))));
+    EXPECT_FALSE(takeProblems().empty());
+}
+
+TEST_F(Debugging, EasyModeLeavesOutOnlyTheMainComponentsLines) {
+    allowDebugging();
+    settings.links.review = "https://a.test";
+    for (const bool easy : {true, false}) {
+        settings.easyMode = easy;
+        start(egg());
+        log.clear();
+        tap("settingsButton");
+        tap("OpenReview");
+        EXPECT_THAT(log, Contains(StartsWith("効果音再生：")));
+        EXPECT_EQ(testing::Value(log, Contains(StartsWith("レビューをお願いするandroid\n"))), !easy);
+    }
 }
 
 } // namespace
