@@ -16,6 +16,7 @@ TEST_F(SettingsPanel, TheVolumesApplyAtOnceAndAreKept) {
     start(adult().with(key::AutoClean, 1).with(key::AutoCleanTime, 90));
     EXPECT_FLOAT_EQ(audio.volumeOf("music/calm"), 0.6f);
     tap("settingsButton");
+    EXPECT_FLOAT_EQ(audio.volumeOf("effects/volume-test"), 1);
     drag("mainVolumeSlider", 1);
     drag("subVolumeSlider", 0);
     EXPECT_FLOAT_EQ(audio.volumeOf("effects/volume-test"), 0);
