@@ -85,6 +85,27 @@ TEST_F(Debugging, TheCopiedValuesHideTheLockerKey) {
     EXPECT_THAT(device.clipboard, HasSubstr("\nロッカーキー:****Y123\n"));
 }
 
+TEST_F(Debugging, TheHandControlsSetTheIllnessAndShowTheMarker) {
+    allowDebugging();
+    start(adult());
+    const struct {
+        const char* control;
+        int heat;
+        bool flushed;
+        bool pale;
+    } cases[] = {{"Fever", 1, true, false}, {"Chill", 2, false, true}, {"Healthy", 0, false, false}};
+    for (const auto& [control, heat, flushed, pale] : cases) {
+        tapDebug("Game", control);
+        frames(2);
+        EXPECT_EQ(saved(key::isHeat), heat) << control;
+        EXPECT_EQ(parameter("AdultObj", "red_kage") > 0, flushed) << control;
+        EXPECT_EQ(parameter("AdultObj", "blue_kage") > 0, pale) << control;
+    }
+    EXPECT_FALSE(shown("ppp"));
+    tapDebug("Game", "Show marker");
+    EXPECT_TRUE(shown("ppp"));
+}
+
 TEST_F(Debugging, AFailedStepOfTheLoopIsLoggedAtTheLineThatRanIt) {
     allowDebugging();
     start(egg());
