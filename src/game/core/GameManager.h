@@ -180,8 +180,9 @@ private:
     void HandleReincarnationProcess(Seconds leave);
     void UpdateYadokashiTimeText(Seconds leave);
     Routine IntegrationCoroutineFlag();
-    /// `guard`, for a step that waits.
-    Routine guarded(std::string_view label, Routine step);
+    /// `guard`, for a step that waits. A failure is logged at the caller's line.
+    Routine guarded(std::string_view label, Routine step,
+                    std::source_location where = std::source_location::current());
 
     // Leaving and coming back.
     void OnChangeBackgroundStatus(bool isBackground);

@@ -57,11 +57,12 @@ void GameManager::runPass() {
     guard("[GC] 広告確認エラー: ", [&] { _rewardAdController->CheckReward(); });
 }
 
-Routine GameManager::guarded(std::string_view label, Routine step) {
+Routine GameManager::guarded(std::string_view label, Routine step, std::source_location where) {
     try {
         co_await step;
     } catch (const std::exception&) {
-        guard(label, [] { throw; });
+        const auto rethrow = [] { throw; };
+        guard(label, rethrow, where);
     }
 }
 

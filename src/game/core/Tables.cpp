@@ -231,7 +231,19 @@ Achievement readAchievement(const Entry& row) {
 AchievementData readAchievements(const Entry& table) {
     // The first creature, a generation count, two sizes, two colours and the life without a death.
     constexpr std::size_t kBadgesWithRules = 7;
-    return {table["AchievementList"].list(atLeast(kBadgesWithRules), readAchievement)};
+    // By genre: the rules take the smallest and the largest size, the albino and the melanin colour and the
+    // life without a death by their place among the badges of their genre.
+    constexpr std::array<std::ptrdiff_t, kGenres> kPlacesTaken{0, 0, 2, 2, 1};
+
+    const Entry list = table["AchievementList"];
+    AchievementData data{list.list(atLeast(kBadgesWithRules), readAchievement)};
+    for (int genre = 1; genre <= kGenres; ++genre) {
+        const std::ptrdiff_t rows = std::ranges::count(data.AchievementList, genre, &Achievement::Type);
+        const std::ptrdiff_t needed = kPlacesTaken.at(static_cast<std::size_t>(genre - 1));
+        list.require(rows >= needed, "a list with at least " + std::to_string(needed) + " rows of Type " +
+                                         std::to_string(genre) + ", not " + std::to_string(rows));
+    }
+    return data;
 }
 
 AchievementReward readReward(const Entry& row) {

@@ -1,9 +1,14 @@
+#include "game/creature/Growth.h"
 #include "harness/GameTest.h"
 
 namespace morqi {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 using SettingsPanel = GameTest;
 
@@ -11,6 +16,7 @@ TEST_F(SettingsPanel, TheVolumesApplyAtOnceAndAreKept) {
     start(adult().with(key::AutoClean, 1).with(key::AutoCleanTime, 90));
     EXPECT_FLOAT_EQ(audio.volumeOf("music/calm"), 0.6f);
     tap("settingsButton");
+    EXPECT_FLOAT_EQ(audio.volumeOf("effects/volume-test"), 1);
     drag("mainVolumeSlider", 1);
     drag("subVolumeSlider", 0);
     EXPECT_FLOAT_EQ(audio.volumeOf("effects/volume-test"), 0);
@@ -77,6 +83,51 @@ TEST_F(Debugging, TheCopiedValuesHideTheLockerKey) {
     EXPECT_THAT(device.clipboard, HasSubstr("\n死亡状態:False\n"));
     EXPECT_THAT(device.clipboard, HasSubstr("(食べ物ID[5]):4\n-----------------------------\n"));
     EXPECT_THAT(device.clipboard, HasSubstr("\nロッカーキー:****Y123\n"));
+}
+
+TEST_F(Debugging, TheHandControlsSetTheIllnessAndShowTheMarker) {
+    allowDebugging();
+    start(adult());
+    const struct {
+        const char* control;
+        int heat;
+        bool flushed;
+        bool pale;
+    } cases[] = {{"Fever", 1, true, false}, {"Chill", 2, false, true}, {"Healthy", 0, false, false}};
+    for (const auto& [control, heat, flushed, pale] : cases) {
+        tapDebug("Game", control);
+        frames(2);
+        EXPECT_EQ(saved(key::isHeat), heat) << control;
+        EXPECT_EQ(parameter("AdultObj", "red_kage") > 0, flushed) << control;
+        EXPECT_EQ(parameter("AdultObj", "blue_kage") > 0, pale) << control;
+    }
+    EXPECT_FALSE(shown("ppp"));
+    tapDebug("Game", "Show marker");
+    EXPECT_TRUE(shown("ppp"));
+}
+
+TEST_F(Debugging, AFailedStepOfTheLoopIsLoggedAtTheLineThatRanIt) {
+    allowDebugging();
+    start(egg());
+    component<Growth>()._genePanelImage = {};
+    wait(61s);
+    EXPECT_THAT(log, Contains(AllOf(StartsWith("[GC] IntegrationCoroutineFlagエラー: "),
+                                    EndsWith("GameManagerLoop.cpp GameCoroutine()"))));
+    EXPECT_FALSE(takeProblems().empty());
+}
+
+TEST_F(Debugging, EasyModeLeavesOutOnlyTheMainComponentsLines) {
+    allowDebugging();
+    settings.links.review = "https://a.test";
+    for (const bool easy : {true, false}) {
+        settings.easyMode = easy;
+        start(egg());
+        log.clear();
+        tap("settingsButton");
+        tap("OpenReview");
+        EXPECT_THAT(log, Contains(StartsWith("効果音再生：")));
+        EXPECT_EQ(testing::Value(log, Contains(StartsWith("レビューをお願いするandroid\n"))), !easy);
+    }
 }
 
 } // namespace

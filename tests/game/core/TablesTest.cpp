@@ -57,6 +57,8 @@ TEST(Tables, AFaultIsRefusedWithItsTableAndRow) {
         {"BackGroundData", "/AquariumList/1/SandColor", "#12345g", ".AquariumList[1].SandColor must be a"},
         {"AchievementData", "/AchievementList/5/RewardID", 99, ".AchievementList[5].RewardID must be"},
         {"AchievementData", "/AchievementList/2/Content", "three", ".AchievementList[2].Content must be"},
+        {"AchievementData", "/AchievementList/8/Type", 5,
+         ".AchievementList must be a list with at least 2 rows of Type 3, not 1"},
         {"LockerErrorTextData", "/ErrorTextList_En/3", "", ".ErrorTextList_En[3] must be filled in"},
     };
     for (const auto& [table, pointer, replacement, fault] : cases) {
