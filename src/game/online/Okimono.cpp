@@ -1,11 +1,10 @@
 #include "game/online/Okimono.h"
 
 #include "game/core/Numbers.h"
+#include "game/core/Wording.h"
 #include "game/online/LoadAndSaveJSON.h"
 #include "game/online/LoadAndSaveTexture.h"
 #include "platform/Settings.h"
-
-#include <sstream>
 
 namespace morqi {
 namespace {
@@ -49,10 +48,11 @@ void Okimono::wabiDataArrangement() {
 
 std::vector<std::string> Okimono::ownership() const {
     const std::string saved = store.get(key::availableOkimonoList);
-    std::istringstream list(saved.empty() ? std::string(key::availableOkimonoList.fallback) : saved);
+    // Every entry is kept as it stands, an empty last one too, so that granting ornament 0 changes no other.
     std::vector<std::string> entries;
-    for (std::string entry; std::getline(list, entry, ',');)
-        entries.push_back(entry);
+    for (const std::string_view entry :
+         splitAtCommas(saved.empty() ? std::string_view(key::availableOkimonoList.fallback) : saved))
+        entries.emplace_back(entry);
     return entries;
 }
 

@@ -19,9 +19,12 @@ using News = GameTest;
 
 TEST_F(News, ANewerNoticeOpensByItselfOnce) {
     http.answer(kNoticeFile, R"({"ver":6,"okimono_ver":0,"other":[]})");
+    allowDebugging();
     start(adult().with(key::NewsVersion, 5));
     EXPECT_TRUE(shown("NewsPanel"));
     EXPECT_TRUE(webViews.visible);
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("CallOnLoaded[" + settings.serviceHost +
+                                                          "/morqi_app/notice/notice.html?en]")));
     EXPECT_EQ(saved(key::NewsVersion), 6);
     EXPECT_FALSE(tryTap("tab0"));
     pressEscape();

@@ -72,8 +72,10 @@ TEST_F(Ornaments, OwnedOnesStandWhereTheFileSaysAndComeFromTheCacheNextTime) {
 }
 
 TEST_F(Ornaments, TheApologyGiftIsGrantedOnlyWhileItIsOwed) {
-    for (const auto& [owed, before, after] :
-         {std::tuple{true, "0,1,0", "1,1,0"}, {true, "", "1,0"}, {false, "0,1", "0,1"}}) {
+    for (const auto& [owed, before, after] : {std::tuple{true, "0,1,0", "1,1,0"},
+                                              {true, "0,,1,", "1,,1,"},
+                                              {true, "", "1,0"},
+                                              {false, "0,1", "0,1"}}) {
         start(owning(before).with(key::wabi, owed ? 0 : 1));
         EXPECT_EQ(saved(key::availableOkimonoList), after);
     }
