@@ -40,14 +40,6 @@ PaperPanel {
     Item {
         visible: panel.staying
 
-        TimeTag { id: time; x: 230; y: 696 - height / 2; width: 340 }
-        ActionButton {
-            objectName: "sendBabySitterHomeButton"
-            x: 40
-            y: 762
-            width: 720
-            icon: "home"
-            text: Words.of("sitter.sendHome")
-        }
+        TimeTag { id: time; x: 230; y: 760 - height / 2; width: 340 }
     }
 }

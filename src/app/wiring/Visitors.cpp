@@ -17,7 +17,6 @@ void wireToys(const Wiring& wiring) {
 void wireBabysitter(const Wiring& wiring) {
     wiring.onTap("BabySitterButtonObj_ON", &PanelButton::ShowPanel, Panel::Babysitter);
     wiring.onTap("BabySitterButtonObj_OFF", &PanelButton::ShowPanel, Panel::Babysitter);
-    wiring.onTap("sendBabySitterHomeButton", &Yadokashi::sendHome);
 
     wiring.closes("comeBabySitterButton", "HotatePanel");
     wiring.onTap("comeBabySitterButton", &Yadokashi::comeBabySitter);

@@ -135,14 +135,6 @@ void Yadokashi::update() {
         releaseBabySitter();
 }
 
-void Yadokashi::sendHome() {
-    if (_hunger->isBabySitter && YadikashiObj.isShown()) {
-        releaseBabySitter();
-        _LocalNotificationManager->replanNotices();
-    }
-    _PanelButton->CloseCurrentPanel();
-}
-
 void Yadokashi::releaseBabySitter() {
     _GameManager->BabySitterText.setText("");
     _GameManager->BabySitterTextCover.setText("");

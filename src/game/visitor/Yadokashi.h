@@ -37,8 +37,6 @@ public:
     void comeBabySitterYado();
 
     // The end of a stay.
-    /// The player ends it early.
-    void sendHome();
     void releaseBabySitter();
     /// She lets the creature out and walks off.
     Routine releaseBabySitterCoroutine();

@@ -50,10 +50,6 @@ void kani::hideKani() {
     kaniObj.hide();
 }
 
-void kani::goHome() {
-    start(goHomeCoroutine());
-}
-
 Routine kani::goHomeCoroutine() {
     kaniObj.show();
     rndFloat = Seconds{services.random.range(1.5f, 3)};

@@ -16,7 +16,6 @@ public:
     /// Takes it away.
     void hideKani();
     /// An eaten crab appears at the feeding spot and leaves the way it came.
-    void goHome();
     Routine goHomeCoroutine();
 
     SceneObject kaniObj;

@@ -91,19 +91,6 @@ TEST_F(Babysitter, LeavesTheSleeperInSightWhenHerTimeRunsOutWhileTheGameIsMinimi
     EXPECT_TRUE(shown("BabyObj"));
 }
 
-TEST_F(Babysitter, CanBeSentHomeEvenOnHerWayIn) {
-    for (const Seconds afterTheCall : {1.1s, 7.0s}) {
-        start(baby());
-        call(kPlainRoll);
-        wait(afterTheCall);
-        tap("BabySitterButtonObj_OFF");
-        tap("sendBabySitterHomeButton");
-        waitUntilHidden("YadikashiObj", 16s);
-        EXPECT_EQ(saved(key::BabySitterTime), 0);
-        expectEverydayLife("BabyObj");
-    }
-}
-
 TEST_F(Babysitter, TheThiefLeavesALetterWhileThePlayerIsAwayAndTheBabyComesBackAlone) {
     start(baby().growth(30));
     call(kThiefRoll);
@@ -161,9 +148,10 @@ TEST_F(Babysitter, ARestartOrAReloadFinishesHerWalk) {
         wait(2s);
         expectInTheShell();
 
-        tap("BabySitterButtonObj_OFF");
-        tap("sendBabySitterHomeButton");
-        wait(2s);
+        // Her last minute ends a minute after the start, and she is a second into her walk home.
+        start(babysat(1));
+        wait(61s);
+        EXPECT_TRUE(shown("YadikashiObj"));
         interrupt();
         expectEverydayLife("BabyObj");
     }

@@ -56,8 +56,9 @@ void babysitting(Tour& tour) {
     tour.start(baby());
     offerScallop(tour, 50);
     tour.strip("arrival", 12, 0.55s);
-    tour.tap("BabySitterButtonObj_OFF");
-    tour.tap("sendBabySitterHomeButton");
+
+    tour.start(baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 1));
+    tour.wait(59s);
     tour.strip("departure", 12, 0.85s);
 
     tour.start(baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 1).with(key::ChangeItem, 2));
