@@ -68,6 +68,15 @@ TEST_F(Babysitter, LeavesWhenTheTimeIsUp) {
     start(babysat(1));
     wait(55s);
     expectInTheShell();
+    waitUntil([&] { return saved(key::isBabySitter) == 0; }, 10s);
+    // Once the baby is out, nothing puts another one in the shell.
+    wait(3.5s);
+    component<Yadokashi>().ChangeMorQi(2);
+    component<Yadokashi>().ChangeMorQi_random();
+    frames(2);
+    EXPECT_EQ(saved(key::ChangeMorQi), 0);
+    for (const char* variant : {"baby1", "baby2", "baby3", "baby4"})
+        EXPECT_EQ(parameter("YadikashiObj", variant), -30) << variant;
     waitUntilHidden("YadikashiObj", 20s);
     EXPECT_EQ(saved(key::isBabySitter), 0);
     expectEverydayLife("BabyObj");
