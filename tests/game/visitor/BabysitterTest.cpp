@@ -167,6 +167,8 @@ TEST_F(Babysitter, AStayThatRunsOutOnHerWayInLeavesTheBabyFree) {
     wait(1s);
     minimiseFor(185min);
     expectEverydayLife("BabyObj");
+    EXPECT_TRUE(shown("BabySitterButtonObj_ON"));
+    EXPECT_FALSE(shown("BabySitterButtonObj_OFF"));
 }
 
 TEST_F(Babysitter, DoesNotComeTwiceNorToAnAdult) {
