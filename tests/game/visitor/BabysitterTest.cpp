@@ -1,3 +1,4 @@
+#include "game/core/Numbers.h"
 #include "game/visitor/Yadokashi.h"
 #include "harness/CompanyTest.h"
 
@@ -169,6 +170,18 @@ TEST_F(Babysitter, AStayThatRunsOutOnHerWayInLeavesTheBabyFree) {
     expectEverydayLife("BabyObj");
     EXPECT_TRUE(shown("BabySitterButtonObj_ON"));
     EXPECT_FALSE(shown("BabySitterButtonObj_OFF"));
+}
+
+TEST_F(Babysitter, TheEelsCountHerStayBeforeTheirLastWarning) {
+    start(
+        baby().hunger(20).with(key::IsChinnanago, 1).with(key::morqiName, "Mo").at(key::EnemyNotice_at, 24h));
+    EXPECT_THAT(notifications.scheduled, testing::IsEmpty()) << "the baby starves within the hour";
+    call(kPlainRoll);
+    wait(1s);
+    // Fed until her three hours are up, and for the baby's hour after that.
+    ASSERT_EQ(notifications.scheduled.size(), 1U);
+    EXPECT_EQ(roundedMinutes(notifications.scheduled[0].fireTime - clock.now()), 180);
+    EXPECT_EQ(notifications.scheduled[0].text, "Mo is...");
 }
 
 TEST_F(Babysitter, DoesNotComeTwiceNorToAnAdult) {
