@@ -60,6 +60,14 @@ TEST_F(Attack, EachEnemyTakesItsOwnNumberOfTapsAndPaysItsOwnReward) {
     }
 }
 
+TEST_F(Attack, ARewardStopsAtThePointsCap) {
+    start(hunted(1, adult().points(99'999'000)));
+    awaitEnemy(1);
+    repel();
+    EXPECT_EQ(text("MorqiPointText"), "MP:99999999");
+    EXPECT_EQ(saved(key::MorqiPoint), 99'999'999);
+}
+
 TEST_F(Attack, WaitsUntilTheBabyHasGrownUp) {
     start(hunted(2, baby().growth(389)));
     wait(55s);

@@ -39,6 +39,14 @@ TEST_F(Encounter, EachDefenceHasItsSceneAndIsUsedUp) {
         frames(5);
         EXPECT_TRUE(shown("AdultObj"));
         EXPECT_TRUE(defence.spine ? shown(defence.spine) : !shown("togeImageObjList0"));
+        if (defence.spine) {
+            // The spine model marks the enemy that it will stick in, and the rose's picture.
+            const bool rose = std::string_view(defence.spine) == "togeImageObjList1";
+            EXPECT_EQ(parameter("togeObject", "dan_off_on"), 30);
+            EXPECT_EQ(parameter("togeObject", "ano_off_on"), -30);
+            EXPECT_EQ(parameter("togeObject", "syain_off_on"), rose ? 30 : -30);
+            EXPECT_EQ(parameter("togeObject", "mame_off_on"), -30);
+        }
         EXPECT_EQ(parameter("EnemyObjList1", "banban_on_off"), defence.thrashing);
         EXPECT_EQ(parameter("EnemyObjList1", "jara"), defence.jingle);
         EXPECT_EQ(parameter("EnemyObjList1", "melanin"), 30);

@@ -1,3 +1,4 @@
+#include "game/core/Numbers.h"
 #include "game/visitor/Yadokashi.h"
 #include "harness/CompanyTest.h"
 
@@ -68,6 +69,15 @@ TEST_F(Babysitter, LeavesWhenTheTimeIsUp) {
     start(babysat(1));
     wait(55s);
     expectInTheShell();
+    waitUntil([&] { return saved(key::isBabySitter) == 0; }, 10s);
+    // Once the baby is out, nothing puts another one in the shell.
+    wait(3.5s);
+    component<Yadokashi>().ChangeMorQi(2);
+    component<Yadokashi>().ChangeMorQi_random();
+    frames(2);
+    EXPECT_EQ(saved(key::ChangeMorQi), 0);
+    for (const char* variant : {"baby1", "baby2", "baby3", "baby4"})
+        EXPECT_EQ(parameter("YadikashiObj", variant), -30) << variant;
     waitUntilHidden("YadikashiObj", 20s);
     EXPECT_EQ(saved(key::isBabySitter), 0);
     expectEverydayLife("BabyObj");
@@ -163,6 +173,20 @@ TEST_F(Babysitter, AStayThatRunsOutOnHerWayInLeavesTheBabyFree) {
     wait(1s);
     minimiseFor(185min);
     expectEverydayLife("BabyObj");
+    EXPECT_TRUE(shown("BabySitterButtonObj_ON"));
+    EXPECT_FALSE(shown("BabySitterButtonObj_OFF"));
+}
+
+TEST_F(Babysitter, TheEelsCountHerStayBeforeTheirLastWarning) {
+    start(
+        baby().hunger(20).with(key::IsChinnanago, 1).with(key::morqiName, "Mo").at(key::EnemyNotice_at, 24h));
+    EXPECT_THAT(notifications.scheduled, testing::IsEmpty()) << "the baby starves within the hour";
+    call(kPlainRoll);
+    wait(1s);
+    // Fed until her three hours are up, and for the baby's hour after that.
+    ASSERT_EQ(notifications.scheduled.size(), 1U);
+    EXPECT_EQ(roundedMinutes(notifications.scheduled[0].fireTime - clock.now()), 180);
+    EXPECT_EQ(notifications.scheduled[0].text, "Mo is...");
 }
 
 TEST_F(Babysitter, DoesNotComeTwiceNorToAnAdult) {

@@ -1,3 +1,4 @@
+#include "game/core/GameManager.h"
 #include "game/visitor/ToyController.h"
 #include "harness/CompanyTest.h"
 
@@ -113,6 +114,30 @@ TEST_F(Toys, PlushAgesWhileThePlayerIsAwayAndIsDroppedAnewAfterARestart) {
     tap("plushButton");
     EXPECT_TRUE(shown("NuiObj"));
     EXPECT_EQ(art("NuiObj"), "toys/plush#0");
+}
+
+TEST_F(Toys, WalkingCrabsAreGoneAfterARestartAndThePlushAfterAReload) {
+    start(adult());
+    tap("ToyOffButton");
+    tap("crabButton");
+    tap("crabButton");
+    tap("panel6Back");
+    restart();
+    EXPECT_EQ(crabsSeen(), 0);
+    tap("ToyOffButton");
+    tap("crabButton");
+    EXPECT_TRUE(shown("KaniObjList0"));
+    EXPECT_EQ(crabsSeen(), 1);
+
+    tap("plushButton");
+    tap("panel6Back");
+    const int scenes = engine().sceneCount();
+    component<GameManager>().ReloadScene_void();
+    waitUntil([&] { return engine().sceneCount() > scenes; });
+    wait(1.5s);
+    EXPECT_FALSE(shown("NuiObj"));
+    EXPECT_EQ(saved(key::isNui), 0);
+    expectEverydayLife();
 }
 
 } // namespace
