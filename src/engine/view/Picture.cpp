@@ -145,7 +145,11 @@ bool Picture::isBent() const {
                                                : bend->reaches(inked.top(), inked.bottom());
 }
 
-Raster Picture::bent() const {
+bool Picture::shownMirrored() const {
+    return window() && itemTransform(nullptr, nullptr).m11() < 0;
+}
+
+Raster Picture::bent(bool mirrored) const {
     const bool horizontal = bend->runsAlong() == Qt::Horizontal;
     const qreal start = horizontal ? x() : y();
     int line = horizontal ? raster.origin.x() : raster.origin.y();
@@ -154,7 +158,7 @@ Raster Picture::bent() const {
         const qreal pixels = bend->shiftAt(start + (line++ + 0.5) / rasterScale) * rasterScale;
         shift = static_cast<float>(qBound(-kLargestSide, pixels, kLargestSide));
     }
-    return shear(raster, bend->runsAlong(), shifts);
+    return shear(raster, bend->runsAlong(), shifts, mirrored);
 }
 
 void Picture::paintWith(QPainter& painter) {
@@ -175,11 +179,14 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
 
-    const Raster shown = isBent() ? bent() : raster;
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    // A bent fish that swims the other way is mirrored as it is bent, rather than once more in every frame.
+    const bool flipped = software && isBent() && bend->runsAlong() == Qt::Horizontal && shownMirrored();
+    const Raster shown = isBent() ? bent(flipped) : raster;
     const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
-    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (software) {
         auto* node = old ? static_cast<BlitNode*>(old) : new BlitNode(*window());
-        node->show(shown.image, area);
+        node->show(shown.image, area, flipped);
         return node;
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();

@@ -48,7 +48,8 @@ private:
     static void rasteriseWaiting(const QQuickWindow& window);
     qreal shownScale() const;
     bool isBent() const;
-    Raster bent() const;
+    bool shownMirrored() const;
+    Raster bent(bool mirrored = false) const;
 
     QString art;
     QVariantMap recolor;
