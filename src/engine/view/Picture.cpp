@@ -115,13 +115,23 @@ void Picture::rasteriseWaiting(const QQuickWindow& window) {
         rasterised.insert(picture);
     }
 
+    // The largest drawings go first, so that the small ones fill in round them rather than hold them up.
+    std::vector<std::pair<qreal, const std::vector<Picture*>*>> bySize;
+    for (const auto& layers : byDrawing | std::views::values) {
+        qreal pixels = 0;
+        for (const Picture* layer : layers)
+            pixels += layer->width() * layer->height() * layer->rasterScale * layer->rasterScale;
+        bySize.emplace_back(pixels, &layers);
+    }
+    std::ranges::sort(bySize, std::greater{}, [](const auto& entry) { return entry.first; });
+
     // Qt's own pool, because on any other each fill would be shared out among threads once more.
     QThreadPool& painters = *QThreadPool::globalInstance();
     QSemaphore finished;
     std::vector<std::string> failures(byDrawing.size());
     auto failure = failures.begin();
-    for (const auto& layers : byDrawing | std::views::values)
-        painters.start([&layers, &finished, &failure = *failure++] {
+    for (const std::vector<Picture*>* drawing : bySize | std::views::values)
+        painters.start([&layers = *drawing, &finished, &failure = *failure++] {
             const QSemaphoreReleaser done(finished);
             try {
                 for (Picture* layer : layers)
