@@ -199,7 +199,7 @@ void hunger::returnEatenCrabs() {
         store.save(key::isKani.at(crab), 0);
         kani& toy = _ToyController->KaniObjList.at(crab);
         toy.kaniObj.show();
-        toy.goHome();
+        start(toy.goHomeCoroutine());
     }
     _ToyController->ToyOnButton.hide();
 }
