@@ -44,7 +44,7 @@ FocusScope {
         color: Theme.ink
         selectionColor: Theme.tealLight
         selectedTextColor: Theme.ink
-        font { family: Words.font; bold: true; pixelSize: length > 10 ? Theme.bodySize - 2 : Theme.titleSize - 4 }
+        font { family: Words.font; bold: true; pixelSize: length > 14 ? Theme.captionSize : length > 10 ? Theme.bodySize - 2 : Theme.titleSize - 4 }
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         onEditingFinished: field.editingFinished()
