@@ -67,7 +67,7 @@ LazyItem {
                 size: Theme.titleSize
                 wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
                 maximumLineCount: 2
-                lineHeight: 0.9
+                lineHeight: twoLines ? 0.9 : 1
             }
         }
         Item { id: body; x: 92; y: 160; width: 800; height: parent.height - 220 }
