@@ -39,8 +39,11 @@ Tappable {
             y: 14
             width: button.width - x - (button.film ? 116 : 38)
             height: 90
-            color: button.tone === ActionButton.Action ? Theme.paperLight : Theme.ink
-            style: button.tone === ActionButton.Action || Words.language === 0 ? Text.Outline : Text.Normal
+            // Pale letters on a dimmed coral all but vanish, so a blocked action is written in ink.
+            readonly property bool onCoral: button.tone === ActionButton.Action && button.enabled
+
+            color: onCoral ? Theme.paperLight : Theme.ink
+            style: onCoral || Words.language === 0 ? Text.Outline : Text.Normal
             styleColor: Words.language === 0 ? color : Theme.coralShade
         }
         Icon { name: "film"; x: button.width - 106; y: 24; size: 70; visible: button.film }

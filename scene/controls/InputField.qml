@@ -35,6 +35,7 @@ FocusScope {
         recolor: ({ "#fbf2dc": Theme.paperLight, "#4a3530": field.readOnly ? Theme.sandShade : Theme.coral })
         anchors.fill: parent
     }
+    TextMetrics { id: widthAt100; font.family: Words.font; font.bold: true; font.pixelSize: 100; text: input.text }
     TextInput {
         id: input
         anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
@@ -44,7 +45,8 @@ FocusScope {
         color: Theme.ink
         selectionColor: Theme.tealLight
         selectedTextColor: Theme.ink
-        font { family: Words.font; bold: true; pixelSize: length > 10 ? Theme.bodySize - 2 : Theme.titleSize - 4 }
+        // Smaller for a long text, and smaller still where even that would run past the box.
+        font { family: Words.font; bold: true; pixelSize: Math.max(Theme.smallestSize, Math.min(length > 10 ? Theme.bodySize - 2 : Theme.titleSize - 4, Math.floor((width - 96) * 100 / Math.max(1, widthAt100.advanceWidth)))) }
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         onEditingFinished: field.editingFinished()

@@ -54,7 +54,21 @@ LazyItem {
             width: 660
             height: 130
 
-            Label { id: heading; x: 50; y: 22; width: 560; height: 82; size: Theme.titleSize }
+            // A title far too long for one line takes two of even length, rather than shrinking to a whisper.
+            TextMetrics { id: oneLine; font.family: Words.font; font.bold: Words.language !== 0; font.pixelSize: Theme.titleSize; text: heading.text }
+            Label {
+                id: heading
+                readonly property bool twoLines: oneLine.advanceWidth > 560 * 1.6
+
+                x: twoLines ? 120 : 50
+                y: 22
+                width: twoLines ? 420 : 560
+                height: 82
+                size: Theme.titleSize
+                wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: 2
+                lineHeight: twoLines ? 0.9 : 1
+            }
         }
         Item { id: body; x: 92; y: 160; width: 800; height: parent.height - 220 }
         ActionButton {

@@ -2,7 +2,8 @@ import QtQuick
 import MorQi
 
 // A paper tag with a clock, for the time that a helper has left. It is not seen while its text is empty.
-// The rules tell the time in Japanese, so for other players the tag repeats it above, in their own words.
+// The rules tell the time in Japanese, so for other players the tag tells it in their own words instead,
+// and keeps the rules' text out of sight.
 Picture {
     id: tag
 
@@ -16,23 +17,23 @@ Picture {
         return numbers.reduce((words, number) => words.arg(number), Words.of(numbers.length > 1 ? "ui.hoursLeft" : "ui.minutesLeft"));
     }
 
-    art: glossed ? "ui/tag-tall" : "ui/tag-wide"
+    art: "ui/tag-wide"
     width: 320
-    height: glossed ? 88 : 64
+    height: 64
     opacity: text ? 1 : 0
 
     Icon { name: "clock"; x: 11; size: 46; anchors.verticalCenter: parent.verticalCenter }
-    Label { x: 60; y: 4; width: tag.width - 74; height: 46; size: 32; visible: tag.glossed; text: tag.gloss }
+    Label { x: 60; width: tag.width - 74; height: tag.height; size: 32; visible: tag.glossed; text: tag.gloss }
     Label {
         id: label
         x: 60
-        y: tag.glossed ? 46 : 0
         width: tag.width - 74
-        height: tag.glossed ? 36 : tag.height
-        size: tag.glossed ? 24 : 32
+        height: tag.height
+        size: 32
+        opacity: tag.glossed ? 0 : 1
         // Its own font, because finding and opening a fallback for these few signs takes five megabytes.
         font.family: Tables.of("FontData").fontlist[0]
         font.bold: false
-        color: tag.glossed ? Theme.inkSoft : Theme.ink
+        color: Theme.ink
     }
 }

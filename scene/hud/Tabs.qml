@@ -98,6 +98,8 @@ Item {
         }
     }
     Tappable {
+        id: chaseButton
+
         objectName: "breakEnemyButton"
         visible: false
         x: 364
@@ -120,5 +122,25 @@ Item {
             styleColor: Words.language === 0 ? color : Theme.coralShade
             text: Words.of(tabs.encounter ? "tab.watch" : "tab.chase")
         }
+
+        onVisibleChanged: if (!visible) chaseEnding.restart()
+    }
+    // The last few blows of a chase land where the food and costume tabs come back, and should open
+    // neither, so the button's place stays deaf for a moment after it goes.
+    MouseArea {
+        id: chaseEcho
+
+        x: chaseButton.x
+        y: chaseButton.y
+        width: chaseButton.width
+        height: chaseButton.height
+        visible: false
+    }
+    SequentialAnimation {
+        id: chaseEnding
+
+        PropertyAction { target: chaseEcho; property: "visible"; value: true }
+        PauseAnimation { duration: 700 }
+        PropertyAction { target: chaseEcho; property: "visible"; value: false }
     }
 }

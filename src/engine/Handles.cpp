@@ -23,6 +23,8 @@ struct SceneLink {
 struct Parameter::Link {
     QPointer<view::Param> parameter;
 };
+// A rule's ends of a parameter must be the rig's. The game sees no Qt header, so each states them.
+static_assert(Parameter::kHidden == view::Param::kHidden && Parameter::kShown == view::Param::kShown);
 
 namespace {
 

@@ -2,15 +2,14 @@
 
 #include "game/online/Messages.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace morqi::server {
 namespace {
 
 using namespace messages;
 
-constexpr int kLongestName = 10;
 /// In bytes, for a key, a code or a list: every text but the record.
 constexpr std::size_t kLongestShortText = 4096;
 
@@ -70,11 +69,10 @@ Reply badgeReply(BadgeCode code, const EarnedBadges& badges = {}) {
     return ok(saveAchieve_ToDB::Response{decimal(code), "", badges.numbers, badges.times, badges.presented});
 }
 
-/// The game measures a name in UTF-16 units: one for each character, two for one of four bytes.
+/// Measured as the game measures it.
 bool isFitName(std::string_view name) {
-    const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return byte >> 6 != 0b10; });
-    const auto pairs = std::ranges::count_if(name, [](unsigned char byte) { return byte >> 3 == 0b11110; });
-    return characters > 0 && characters + pairs <= kLongestName;
+    const int length = utf16Length(name);
+    return length > 0 && length <= kLongestName;
 }
 
 /// The word by which the mystery-code page picks what to show.

@@ -18,7 +18,10 @@ Node {
 
     // { frame, crop, arts }: the drawings' frame, the part of it to show, and the drawings from back to front.
     readonly property var picture: visible ? compose() : { frame: Qt.size(1, 1), crop: Qt.rect(0, 0, 1, 1), arts: [] }
-    readonly property real fit: Math.min(width / picture.crop.width, height / picture.crop.height)
+    // The least share of the frame's height that the still treats as drawn, so that a compact costume is not
+    // blown up past the others on a large card.
+    property real least: 0
+    readonly property real fit: Math.min(width / picture.crop.width, height / Math.max(picture.crop.height, least * picture.frame.height))
 
     function compose(): var {
         const square = arts => ({ frame: Qt.size(1, 1), crop: Qt.rect(0, 0, 1, 1), arts: arts });

@@ -48,6 +48,7 @@ PaperPanel {
             anchors { fill: parent; margins: 24 }
             active: card.visible
             sourceComponent: CostumePicture {
+                least: 0.55
                 family: card.costume.family
                 number: card.costume.number
                 month: card.offer.month

@@ -33,7 +33,10 @@ std::string firstUnits(std::string_view text, int units) {
         const auto byte = static_cast<unsigned char>(text[end]);
         const bool continuesACharacter = (byte & 0xC0) == 0x80;
         const bool needsASurrogatePair = byte >= 0xF0;
-        if (!continuesACharacter && (units -= needsASurrogatePair ? 2 : 1) < 0)
+        if (continuesACharacter)
+            continue;
+        units -= needsASurrogatePair ? 2 : 1;
+        if (units < 0)
             return std::string(text.substr(0, end));
     }
     return std::string(text);

@@ -14,22 +14,10 @@ namespace morqi {
 namespace {
 
 constexpr int kUploadsADay = key::updateLocker_limit.fallback;
-constexpr int kLongestName = 10; ///< in UTF-16 units
 constexpr Seconds kCreateWait = 1s;
 constexpr Seconds kUploadWait = 3s;
 constexpr int kAccepted = static_cast<int>(messages::LockerCode::Ok);
 constexpr int kRefused = static_cast<int>(messages::LockerCode::Refused);
-
-int utf16Length(std::string_view utf8) {
-    int units = 0;
-    for (const unsigned char byte : utf8) {
-        const bool continuesACharacter = (byte & 0xC0) == 0x80;
-        const bool opensAPair = byte >= 0xF0;
-        if (!continuesACharacter)
-            units += opensAPair ? 2 : 1;
-    }
-    return units;
-}
 
 std::string urlEncoded(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -78,8 +66,8 @@ void Locker::checkLockerLimit() {
 }
 
 bool Locker::acceptsName(const std::string& name) {
-    const int length = utf16Length(name);
-    if (length > 0 && length <= kLongestName)
+    const int length = messages::utf16Length(name);
+    if (length > 0 && length <= messages::kLongestName)
         return true;
     _LockerPanelController->showError(length == 0 ? LockerError::NoName : LockerError::NameTooLong);
     return false;

@@ -47,6 +47,17 @@ bool take(Json& value, int& field) {
 
 } // namespace
 
+int utf16Length(std::string_view utf8) {
+    int units = 0;
+    for (const unsigned char byte : utf8) {
+        const bool continuesACharacter = (byte & 0xC0) == 0x80;
+        const bool opensAPair = byte >= 0xF0;
+        if (!continuesACharacter)
+            units += opensAPair ? 2 : 1;
+    }
+    return units;
+}
+
 std::string writeMembers(const Members& members) {
     nlohmann::ordered_json object;
     for (const Member& member : members)

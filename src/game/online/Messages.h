@@ -1,6 +1,6 @@
 #pragma once
-// What the game and its service say to each other: the paths, the records and the result codes. This is all
-// that the two share. docs/SERVER.md describes each call.
+// What the game and its service say to each other: the paths, the records, the result codes and the limits.
+// This is all that the two share. docs/SERVER.md describes each call.
 
 #include <optional>
 #include <string>
@@ -32,6 +32,11 @@ enum class TicketCode { Ok = 1, NoneLeft = 2, NoSuchLocker = 3, Refused = 4, NoA
 
 /// No record is longer than this as JSON. It is room for over ten thousand generations.
 inline constexpr std::size_t kLongestMessage = 8 << 20;
+
+/// A researcher's name fills 1 to 10 UTF-16 units, both where it is typed and where it is stored.
+inline constexpr int kLongestName = 10;
+/// The length of a UTF-8 text in UTF-16 units: one for each character, two for one of four bytes.
+int utf16Length(std::string_view utf8);
 
 /// One member of a record on the wire. Each record lists its own, in the order in which they are sent.
 struct Member {

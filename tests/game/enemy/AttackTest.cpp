@@ -60,6 +60,18 @@ TEST_F(Attack, EachEnemyTakesItsOwnNumberOfTapsAndPaysItsOwnReward) {
     }
 }
 
+TEST_F(Attack, TheLastBlowsOpenNoTabThatTheButtonUncovers) {
+    start(hunted(0));
+    awaitEnemy(0);
+    chase(10);
+    waitUntil([&] { return !shown("breakEnemyButton"); }, 5s);
+    EXPECT_FALSE(tryTap("tab2"));
+    EXPECT_FALSE(shown("panel2"));
+    wait(1s);
+    EXPECT_TRUE(tryTap("tab2"));
+    EXPECT_TRUE(shown("panel2"));
+}
+
 TEST_F(Attack, ARewardStopsAtThePointsCap) {
     start(hunted(1, adult().points(99'999'000)));
     awaitEnemy(1);
