@@ -82,7 +82,8 @@ Rig {
     Param { id: pale; name: "albino" }
     Param { id: dark; name: "melanin" }
 
-    Beat { id: beat; rate: 30 }
+    // An attack is the one scene in which nothing else moves, so its blows set the pace of the frames.
+    Beat { id: beat }
 
     NumberAnimation { id: flinching; target: rig; property: "recoil"; from: 1; to: 0; duration: 320 }
     NumberAnimation { id: darting; target: rig; property: "approach"; from: 560; to: 0; duration: 450; easing.type: Easing.OutCubic }

@@ -140,6 +140,11 @@ TEST(Bending, SlidesEachColumnByWholeAndPartPixelsWithoutLosingInk) {
     };
     EXPECT_THAT(column(0), testing::ElementsAre(255, 0, 0));
     EXPECT_THAT(column(1), testing::ElementsAre(0, 127, 127));
+
+    // Shown mirrored, it is the same shear turned round.
+    const view::Raster turned = view::shear({bar, {5, 5}}, Qt::Horizontal, std::array{-1.0f, 0.5f}, true);
+    EXPECT_EQ(turned.origin, bent.origin);
+    EXPECT_EQ(turned.image, bent.image.mirrored(true, false));
 }
 
 } // namespace

@@ -20,9 +20,10 @@ bool fitsExactly(const QTransform& toWindow, QSizeF shown, QSize pixels) {
 
 } // namespace
 
-void BlitNode::show(QImage picture, QRectF where) {
+void BlitNode::show(QImage picture, QRectF where, bool isFlipped) {
     image = std::move(picture);
     mirrored = {};
+    flipped = isFlipped;
     area = where;
     markDirty(DirtyMaterial);
 }
@@ -41,23 +42,27 @@ void BlitNode::render(const RenderState* state) {
 }
 
 void BlitNode::copy(QPainter& painter, const QRegion& dirty, QPoint corner, bool mirror) {
-    if (mirror && mirrored.isNull())
+    if (mirror != flipped && mirrored.isNull())
         mirrored = image.mirrored(true, false);
+    const QImage& shown = mirror != flipped ? mirrored : image;
     painter.setClipping(false);
     for (const QRect& part : dirty)
-        if (const QRect source = part.translated(-corner) & image.rect(); !source.isEmpty())
-            painter.drawImage(corner + source.topLeft(), mirror ? mirrored : image, source);
+        if (const QRect source = part.translated(-corner) & shown.rect(); !source.isEmpty())
+            painter.drawImage(corner + source.topLeft(), shown, source);
 }
 
 void BlitNode::resample(QPainter& painter, const QRegion& dirty, const QTransform& toWindow) const {
     const int rows = static_cast<int>(kRowsAtATime / window.effectiveDevicePixelRatio());
     const QRect bounds = dirty.boundingRect();
+    // A flipped picture is turned back about the middle of its area.
+    const QTransform unflip =
+        flipped ? QTransform(-1, 0, 0, 1, area.left() + area.right(), 0) * toWindow : toWindow;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
         painter.resetTransform();
         painter.setClipRegion(dirty & QRect(bounds.left(), top, bounds.width(), rows));
-        painter.setTransform(toWindow);
+        painter.setTransform(unflip);
         painter.drawImage(area, image);
     }
 }

@@ -15,7 +15,8 @@ class BlitNode : public QSGRenderNode {
 public:
     explicit BlitNode(QQuickWindow& window) : window(window) {}
 
-    void show(QImage picture, QRectF where);
+    /// `flipped` says that the picture has already been mirrored left to right.
+    void show(QImage picture, QRectF where, bool flipped = false);
 
     void render(const RenderState* state) override;
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -27,7 +28,8 @@ private:
 
     QQuickWindow& window;
     QImage image;
-    QImage mirrored; ///< made when first needed
+    QImage mirrored; ///< of `image`, made when first needed
+    bool flipped = false;
     QRectF area;
 };
 

@@ -24,8 +24,19 @@ constexpr qreal kToleratedStretchInMotion = 1.5;
 
 std::unordered_set<Picture*> rasterised;
 std::unordered_set<Picture*> waiting; ///< visible, and without a raster
+std::unordered_set<Picture*> withAhead;
 
 } // namespace
+
+struct Picture::Ahead {
+    QString art;
+    QVariantMap recolor;
+    QSizeF frame;
+    qreal scale = 0;
+    Raster raster;
+    std::string failure;
+    QSemaphore done;
+};
 
 Picture::Picture(QQuickItem* parent) : Node(parent) {
     setFlag(ItemHasContents);
@@ -36,6 +47,7 @@ Picture::Picture(QQuickItem* parent) : Node(parent) {
 Picture::~Picture() {
     rasterised.erase(this);
     waiting.erase(this);
+    withAhead.erase(this);
 }
 
 void Picture::setWave(Wave* wave) {
@@ -103,25 +115,90 @@ bool Picture::needsRaster() const {
     return rasterScale == 0 && isVisible() && !art.isEmpty() && !size().isEmpty();
 }
 
+void Picture::rasteriseAhead(const QQuickWindow& window) {
+    std::map<QString, std::vector<std::shared_ptr<Ahead>>> byDrawing;
+    for (Picture* picture : waiting)
+        if (picture->window() == &window && picture->needsRaster()) {
+            const qreal scale = picture->shownScale();
+            picture->ahead = std::make_shared<Ahead>();
+            picture->ahead->art = picture->art;
+            picture->ahead->recolor = picture->recolor;
+            picture->ahead->frame = picture->size() * scale;
+            picture->ahead->scale = scale;
+            withAhead.insert(picture);
+            byDrawing[picture->art.section('#', 0, 0)].push_back(picture->ahead);
+        }
+    // Largest first, as below.
+    std::vector<std::pair<qreal, std::vector<std::shared_ptr<Ahead>>>> bySize;
+    for (auto& layers : byDrawing | std::views::values) {
+        qreal pixels = 0;
+        for (const auto& layer : layers)
+            pixels += layer->frame.width() * layer->frame.height();
+        bySize.emplace_back(pixels, std::move(layers));
+    }
+    std::ranges::sort(bySize, std::greater{}, [](const auto& entry) { return entry.first; });
+    for (auto& layers : bySize | std::views::values)
+        QThreadPool::globalInstance()->start([layers = std::move(layers)] {
+            for (const auto& layer : layers) {
+                try {
+                    layer->raster = rasterise(layer->art, layer->recolor, layer->frame);
+                } catch (const std::exception& error) {
+                    layer->failure = error.what();
+                }
+                layer->done.release();
+            }
+        });
+}
+
 void Picture::rasteriseWaiting(const QQuickWindow& window) {
     // The layers of one drawing stay together, so that it is parsed once.
     std::map<QString, std::vector<Picture*>> byDrawing;
+    std::vector<Picture*> fromAhead;
     for (Picture* picture : waiting)
-        if (picture->window() == &window && picture->needsRaster())
-            byDrawing[picture->art.section('#', 0, 0)].push_back(picture);
+        if (picture->window() == &window && picture->needsRaster()) {
+            const Ahead* early = picture->ahead.get();
+            if (early && early->art == picture->art && early->recolor == picture->recolor &&
+                early->frame == picture->size() * picture->shownScale())
+                fromAhead.push_back(picture);
+            else
+                byDrawing[picture->art.section('#', 0, 0)].push_back(picture);
+        }
     for (Picture* picture : byDrawing | std::views::values | std::views::join) {
         picture->rasterScale = picture->lastSeenScale = picture->shownScale();
         waiting.erase(picture);
         rasterised.insert(picture);
     }
+    for (Picture* picture : fromAhead) {
+        Ahead& early = *picture->ahead;
+        early.done.acquire();
+        picture->raster = std::move(early.raster);
+        picture->rasterScale = picture->lastSeenScale = early.scale;
+        waiting.erase(picture);
+        rasterised.insert(picture);
+        if (!early.failure.empty())
+            qWarning("Picture: %s", early.failure.c_str());
+    }
+    // What was rasterised ahead for art that has changed since is of no more use.
+    for (Picture* picture : std::exchange(withAhead, {}))
+        picture->ahead.reset();
+
+    // The largest drawings go first, so that the small ones fill in round them rather than hold them up.
+    std::vector<std::pair<qreal, const std::vector<Picture*>*>> bySize;
+    for (const auto& layers : byDrawing | std::views::values) {
+        qreal pixels = 0;
+        for (const Picture* layer : layers)
+            pixels += layer->width() * layer->height() * layer->rasterScale * layer->rasterScale;
+        bySize.emplace_back(pixels, &layers);
+    }
+    std::ranges::sort(bySize, std::greater{}, [](const auto& entry) { return entry.first; });
 
     // Qt's own pool, because on any other each fill would be shared out among threads once more.
     QThreadPool& painters = *QThreadPool::globalInstance();
     QSemaphore finished;
     std::vector<std::string> failures(byDrawing.size());
     auto failure = failures.begin();
-    for (const auto& layers : byDrawing | std::views::values)
-        painters.start([&layers, &finished, &failure = *failure++] {
+    for (const std::vector<Picture*>* drawing : bySize | std::views::values)
+        painters.start([&layers = *drawing, &finished, &failure = *failure++] {
             const QSemaphoreReleaser done(finished);
             try {
                 for (Picture* layer : layers)
@@ -145,7 +222,11 @@ bool Picture::isBent() const {
                                                : bend->reaches(inked.top(), inked.bottom());
 }
 
-Raster Picture::bent() const {
+bool Picture::shownMirrored() const {
+    return window() && itemTransform(nullptr, nullptr).m11() < 0;
+}
+
+Raster Picture::bent(bool mirrored) const {
     const bool horizontal = bend->runsAlong() == Qt::Horizontal;
     const qreal start = horizontal ? x() : y();
     int line = horizontal ? raster.origin.x() : raster.origin.y();
@@ -154,7 +235,7 @@ Raster Picture::bent() const {
         const qreal pixels = bend->shiftAt(start + (line++ + 0.5) / rasterScale) * rasterScale;
         shift = static_cast<float>(qBound(-kLargestSide, pixels, kLargestSide));
     }
-    return shear(raster, bend->runsAlong(), shifts);
+    return shear(raster, bend->runsAlong(), shifts, mirrored);
 }
 
 void Picture::paintWith(QPainter& painter) {
@@ -175,11 +256,14 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
 
-    const Raster shown = isBent() ? bent() : raster;
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    // A bent fish that swims the other way is mirrored as it is bent, rather than once more in every frame.
+    const bool flipped = software && isBent() && bend->runsAlong() == Qt::Horizontal && shownMirrored();
+    const Raster shown = isBent() ? bent(flipped) : raster;
     const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
-    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (software) {
         auto* node = old ? static_cast<BlitNode*>(old) : new BlitNode(*window());
-        node->show(shown.image, area);
+        node->show(shown.image, area, flipped);
         return node;
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace morqi::view {
 
 /// Shows an SVG, rasterised when it is first seen and at the size it is seen, and optionally bent.
@@ -28,6 +30,10 @@ public:
     /// come to rest at another size are rasterised again.
     static void sharpenAll();
 
+    /// Starts rasterising, on other threads, what the first frame of a newly built scene will need, while the
+    /// scene gets ready. The frame takes what still fits and rasterises the rest.
+    static void rasteriseAhead(const QQuickWindow& window);
+
     /// Paints it in its own coordinates, without the window's renderer.
     void paintWith(QPainter& painter);
 
@@ -48,10 +54,14 @@ private:
     static void rasteriseWaiting(const QQuickWindow& window);
     qreal shownScale() const;
     bool isBent() const;
-    Raster bent() const;
+    bool shownMirrored() const;
+    Raster bent(bool mirrored = false) const;
+
+    struct Ahead;
 
     QString art;
     QVariantMap recolor;
+    std::shared_ptr<Ahead> ahead; ///< a raster on its way, for the art, colours and size of that moment
     QPointer<Wave> bend;
     Raster raster;
     qreal rasterScale = 0; ///< device pixels to each of the item's; 0 while there is no raster

@@ -138,20 +138,22 @@ struct Shift {
 
 // Both walk the images row by row, which is how they lie in memory. A line that is shifted by a fraction
 // becomes one pixel longer.
-void slideColumns(const QImage& from, QImage& to, std::span<const Shift> shifts) {
+void slideColumns(const QImage& from, QImage& to, std::span<const Shift> shifts, bool mirrored) {
     const int width = from.width();
     const std::vector<QRgb> nothing(width);
+    const int last = mirrored ? width - 1 : 0;
+    const int step = mirrored ? -1 : 1;
     for (int y = 0; y <= from.height(); ++y) {
         const QRgb* here = y < from.height() ? row(from, y) : nothing.data();
         const QRgb* above = y > 0 ? row(from, y - 1) : nothing.data();
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
         for (int x = 0; x < width; ++x)
-            out[shifts[x].whole * width + x] =
+            out[shifts[x].whole * width + last + step * x] =
                 here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
     }
 }
 
-void slideRows(const QImage& from, QImage& to, std::span<const Shift> shifts) {
+void slideRows(const QImage& from, QImage& to, std::span<const Shift> shifts, bool /*mirrored*/) {
     for (int y = 0; y < from.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + shifts[y].whole;
         QRgb previous = 0;
@@ -184,7 +186,7 @@ std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group) {
     return svg->elementExists(group) ? std::optional(svg->boundsOnElement(group)) : std::nullopt;
 }
 
-Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts) {
+Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts, bool mirrored) {
     const auto [least, most] = std::ranges::minmax(shifts);
     const int start = static_cast<int>(std::floor(least));
     const int growth = static_cast<int>(std::floor(most)) - start + 1;
@@ -199,7 +201,7 @@ Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> 
         const float whole = std::floor(shift);
         split.push_back({static_cast<int>(whole) - start, static_cast<unsigned>((shift - whole) * 256)});
     }
-    (columns ? slideColumns : slideRows)(from, to, split);
+    (columns ? slideColumns : slideRows)(from, to, split, mirrored && columns);
     return {to, source.origin + (columns ? QPoint(0, start) : QPoint(start, 0))};
 }
 

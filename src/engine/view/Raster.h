@@ -22,7 +22,10 @@ Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame);
 /// Where a group lies in its drawing's frame, if the drawing has it. Throws when there is no such drawing.
 std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group);
 
-/// Slides every column (for a horizontal axis) or row sideways by its own number of pixels.
-Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts);
+/// Slides every column (for a horizontal axis) or row sideways by its own number of pixels. `mirrored`
+/// turns the columns of a horizontal shear round as well, for a picture that is shown mirrored, which
+/// costs nothing more than the shear.
+Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts,
+             bool mirrored = false);
 
 } // namespace morqi::view

@@ -143,6 +143,7 @@ std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
     component->completeCreate();
     canvas().setSize(root->size().isEmpty() ? QSizeF(kCanvas) : root->size());
     fitCanvas();
+    Picture::rasteriseAhead(view);
     return root;
 }
 
