@@ -14,7 +14,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.tealDeep
         size: Theme.bodySize
-        fontSizeMode: Text.FixedSize
+        shrinksFrom: 0
+        font.pixelSize: size
     }
     Item {
         anchors { fill: parent; leftMargin: label.width + 20 }

@@ -11,8 +11,7 @@ LazyText {
     font.bold: Words.language !== 0
     style: Words.language === 0 && size >= Theme.labelSize ? Text.Outline : Text.Normal
     styleColor: color
-    font.pixelSize: size
-    fontSizeMode: Text.Fit
+    shrinksFrom: size
     minimumPixelSize: Theme.smallestSize
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter

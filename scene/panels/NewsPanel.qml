@@ -27,7 +27,7 @@ Rectangle {
                 width: 900
 
                 Heading { objectName: "date"; x: 50 }
-                Paragraph { objectName: "value"; y: 110; width: 900; fontSizeMode: Text.FixedSize }
+                Paragraph { objectName: "value"; y: 110; width: 900; shrinksFrom: 0; font.pixelSize: size }
             }
 
             objectName: "newsDataPositionObj"

@@ -20,8 +20,8 @@ Picture {
         text: Words.of(art)
         textFormat: Text.PlainText
         color: Theme.ink
-        font { family: Words.font; pixelSize: 54; bold: Words.language !== 0 }
-        fontSizeMode: Text.Fit
+        font { family: Words.font; bold: Words.language !== 0 }
+        shrinksFrom: 54
         minimumPixelSize: 30
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

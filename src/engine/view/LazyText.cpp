@@ -1,0 +1,106 @@
+#include "engine/view/LazyText.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace morqi::view {
+
+LazyText::LazyText(QQuickItem* parent) : QQuickText(parent) {
+    const auto refit = [this] { fit(); };
+    connect(this, &QQuickText::textChanged, this, refit);
+    connect(this, &QQuickText::fontChanged, this, refit);
+    connect(this, &QQuickText::wrapModeChanged, this, refit);
+    connect(this, &QQuickText::lineHeightChanged, this, refit);
+    connect(this, &QQuickText::minimumPixelSizeChanged, this, refit);
+    connect(this, &QQuickItem::widthChanged, this, refit);
+    connect(this, &QQuickItem::heightChanged, this, refit);
+    connect(this, &QQuickText::paddingChanged, this, refit);
+    connect(this, &QQuickText::leftPaddingChanged, this, refit);
+    connect(this, &QQuickText::rightPaddingChanged, this, refit);
+    connect(this, &QQuickText::topPaddingChanged, this, refit);
+    connect(this, &QQuickText::bottomPaddingChanged, this, refit);
+}
+
+void LazyText::setShrinksFrom(int size) {
+    if (size == largest)
+        return;
+    largest = size;
+    fit();
+    emit shrinksFromChanged();
+}
+
+void LazyText::componentComplete() {
+    isBuilt = true;
+    completeIfSeen();
+}
+
+void LazyText::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickText::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        completeIfSeen();
+}
+
+void LazyText::completeIfSeen() {
+    if (isBuilt && isSeen(*this) && !isComponentComplete()) {
+        // Fitted first, so that it is laid out once.
+        applyFit();
+        QQuickText::componentComplete();
+    }
+}
+
+void LazyText::fit() {
+    if (isComponentComplete())
+        applyFit();
+}
+
+void LazyText::applyFit() {
+    if (largest <= 0)
+        return;
+    const bool oneLineEach = wrapMode() == NoWrap && lineHeight() == 1;
+    setFontSizeMode(oneLineEach ? FixedSize : Fit);
+    QFont fitted = font();
+    fitted.setPixelSize(oneLineEach ? fittingSize() : largest);
+    setFont(fitted);
+}
+
+int LazyText::fittingSize() const {
+    const int smallest = std::min(minimumPixelSize(), largest);
+    const QStringList lines = QString(text()).replace(QChar::LineSeparator, u'\n').split(u'\n');
+    // A box of no size does not limit the text.
+    const qreal room = width() > 0 ? std::max(width() - leftPadding() - rightPadding(), qreal(1)) : 0;
+    const qreal headroom = height() > 0 ? std::max(height() - topPadding() - bottomPadding(), qreal(1)) : 0;
+    const auto fits = [&](const QFontMetricsF& metrics) {
+        qreal widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return (room == 0 || widest <= room) &&
+               (headroom == 0 || metrics.height() * static_cast<qreal>(lines.size()) <= headroom);
+    };
+    QFont probe = font();
+    probe.setPixelSize(largest);
+    const QFontMetricsF atLargest(probe);
+    if (fits(atLargest))
+        return largest;
+
+    // Letters grow in proportion to their size, all but the rounding of their hinted widths: the size that
+    // the proportion gives is tried, and then smaller ones until one fits.
+    qreal widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, atLargest.horizontalAdvance(line));
+    qreal share = 1;
+    if (room > 0 && widest > 0)
+        share = std::min(share, room / widest);
+    if (headroom > 0)
+        share = std::min(share, headroom / (atLargest.height() * static_cast<qreal>(lines.size())));
+    int size = std::clamp(static_cast<int>(std::floor(largest * share)), smallest, largest);
+    for (; size > smallest; --size) {
+        probe.setPixelSize(size);
+        if (fits(QFontMetricsF(probe)))
+            break;
+    }
+    return size;
+}
+
+} // namespace morqi::view
