@@ -26,17 +26,29 @@ public:
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_QUICK_BACKEND", "software");
-        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true;morqi.start.info=true");
         environment.insert("SDL_AUDIODRIVER", "dummy");
         process.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
         process.start(program, arguments);
         process.setReadChannel(QProcess::StandardError);
-        while (newFrames() == 0)
+        // The game opens its window before its tank is built, and says when the tank is seen. The bare
+        // window has nothing more to show than its first frame.
+        const bool saysWhenSeen = program.endsWith("/morqi");
+        QByteArray said;
+        while (firstFrame == Seconds{} || (saysWhenSeen && tankSeen == Seconds{})) {
             if (!process.waitForReadyRead())
                 throw std::runtime_error("no frame came from " + program.toStdString());
-        firstFrame = std::chrono::nanoseconds(timer.nsecsElapsed());
+            said += process.readAllStandardError();
+            const Seconds now = std::chrono::nanoseconds(timer.nsecsElapsed());
+            if (firstFrame == Seconds{} && said.contains("Frame rendered"))
+                firstFrame = now;
+            if (said.contains("the tank is on the screen"))
+                tankSeen = now;
+        }
+        if (!saysWhenSeen)
+            tankSeen = firstFrame;
     }
     ~Watched() {
         process.terminate();
@@ -61,6 +73,7 @@ public:
     }
 
     Seconds firstFrame{};
+    Seconds tankSeen{};
 
 private:
     qsizetype newFrames() { return process.readAllStandardError().count("Frame rendered"); }
@@ -92,7 +105,7 @@ void window(benchmark::State& state, const Save& save) {
     };
 
     for (auto _ : state) {
-        std::vector<Seconds> bareStarts, gameStarts;
+        std::vector<Seconds> bareStarts, gameStarts, tankStarts;
         double bareMegabytes = 0;
         for (int start = 0; start < kStarts; ++start) {
             {
@@ -100,10 +113,13 @@ void window(benchmark::State& state, const Save& save) {
                 bareStarts.push_back(bare.firstFrame);
                 bareMegabytes = bare.peakMegabytes();
             }
-            gameStarts.push_back(startGame()->firstFrame);
+            const auto game = startGame();
+            gameStarts.push_back(game->firstFrame);
+            tankStarts.push_back(game->tankSeen);
         }
         state.counters["first_frame_ms"] = median(gameStarts);
         state.counters["first_frame_bare_ms"] = median(bareStarts);
+        state.counters["tank_seen_ms"] = median(tankStarts);
 
         const auto game = startGame();
         game->watchFor(kWarmUp);

@@ -17,10 +17,13 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemRandom.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <future>
 #include <iostream>
@@ -30,26 +33,45 @@ namespace {
 
 using namespace morqi;
 
+// How long the start takes, for the benchmarks: QT_LOGGING_RULES="morqi.start.info=true".
+Q_LOGGING_CATEGORY(startLog, "morqi.start", QtWarningMsg)
+
 void requireDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         throw std::runtime_error("there is no display; morqi-tour writes pictures of the game without one");
 }
 
-void openWindow(QQuickWindow& window) {
+/// Shows the window with the stage still empty and waits for that first frame, while the scene's QML goes
+/// on loading on another thread: the window is on the screen at once, and the tank fills it in as soon as
+/// it is built. A window manager that is slow to map the window is not waited for long. A quit signal
+/// meanwhile is left for the game's own loop; it returns false if the player closed the window.
+bool openWindow(QQuickWindow& window) {
     constexpr double kShareOfScreen = 0.92;
+    constexpr auto kLongestWait = std::chrono::milliseconds(100);
     const QSize room = window.screen()->availableSize() * kShareOfScreen;
     if (window.height() > room.height())
         window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
     window.setMinimumSize(view::Stage::kCanvas / 5);
     window.setTitle("MorQi");
-    const auto onceTheTankIsSeen = [&window] {
+    QEventLoop opening;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &opening, &QEventLoop::quit);
+    QTimer::singleShot(kLongestWait, &opening, &QEventLoop::quit);
+    window.show();
+    opening.exec(QEventLoop::ExcludeSocketNotifiers);
+    return window.isVisible();
+}
+
+/// The first frame that shows the tank.
+void onceTheTankIsSeen(QQuickWindow& window) {
+    const auto seen = [&window] {
+        qCInfo(startLog, "the tank is on the screen");
         quickStart::end();
         window.setIcon(QIcon(":/assets/art/icon.svg"));
     };
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, onceTheTankIsSeen,
+    window.update();
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, seen,
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    window.show();
 }
 
 int play(const Options& options, char* programName) {
@@ -88,9 +110,11 @@ int play(const Options& options, char* programName) {
 
     Game game({store, clock, random, files, device, audio, http, webViews, notifications, share, settings},
               content.get());
+    if (!openWindow(game.stage.window()))
+        return EXIT_SUCCESS;
     game.engine.loadScene();
+    onceTheTankIsSeen(game.stage.window());
     device.watch(game.stage.window());
-    openWindow(game.stage.window());
     const FramePump frames(game, clock, device);
     const int status = QGuiApplication::exec();
 
