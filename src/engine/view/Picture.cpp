@@ -92,6 +92,7 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::discardRaster() {
     raster = {};
+    bentPixels = {};
     rasterScale = 0;
     rasterised.erase(this);
     if (isVisible())
@@ -263,6 +264,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // The bend of the last frame is let go first, so that this one is drawn in the same memory.
     if (blit)
         blit->clear();
+    if (!isBent())
+        bentPixels = {};
     const Raster shown = isBent() ? bent(flipped, &bentPixels) : raster;
     const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
     if (blit) {
