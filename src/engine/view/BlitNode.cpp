@@ -28,6 +28,11 @@ void BlitNode::show(QImage picture, QRectF where, bool isFlipped) {
     markDirty(DirtyMaterial);
 }
 
+void BlitNode::clear() {
+    image = {};
+    mirrored = {};
+}
+
 void BlitNode::render(const RenderState* state) {
     auto& painter = *static_cast<QPainter*>(
         window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));

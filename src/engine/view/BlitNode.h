@@ -17,6 +17,8 @@ public:
 
     /// `flipped` says that the picture has already been mirrored left to right.
     void show(QImage picture, QRectF where, bool flipped = false);
+    /// Lets go of the picture until the next is shown.
+    void clear();
 
     void render(const RenderState* state) override;
     RenderingFlags flags() const override { return BoundedRectRendering; }

@@ -92,6 +92,7 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::discardRaster() {
     raster = {};
+    bentPixels = {};
     rasterScale = 0;
     rasterised.erase(this);
     if (isVisible())
@@ -226,7 +227,7 @@ bool Picture::shownMirrored() const {
     return window() && itemTransform(nullptr, nullptr).m11() < 0;
 }
 
-Raster Picture::bent(bool mirrored) const {
+Raster Picture::bent(bool mirrored, Scratch* scratch) const {
     const bool horizontal = bend->runsAlong() == Qt::Horizontal;
     const qreal start = horizontal ? x() : y();
     int line = horizontal ? raster.origin.x() : raster.origin.y();
@@ -235,7 +236,7 @@ Raster Picture::bent(bool mirrored) const {
         const qreal pixels = bend->shiftAt(start + (line++ + 0.5) / rasterScale) * rasterScale;
         shift = static_cast<float>(qBound(-kLargestSide, pixels, kLargestSide));
     }
-    return shear(raster, bend->runsAlong(), shifts, mirrored);
+    return shear(raster, bend->runsAlong(), shifts, mirrored, scratch);
 }
 
 void Picture::paintWith(QPainter& painter) {
@@ -259,12 +260,17 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     // A bent fish that swims the other way is mirrored as it is bent, rather than once more in every frame.
     const bool flipped = software && isBent() && bend->runsAlong() == Qt::Horizontal && shownMirrored();
-    const Raster shown = isBent() ? bent(flipped) : raster;
+    auto* const blit = software ? old ? static_cast<BlitNode*>(old) : new BlitNode(*window()) : nullptr;
+    // The bend of the last frame is let go first, so that this one is drawn in the same memory.
+    if (blit)
+        blit->clear();
+    if (!isBent())
+        bentPixels = {};
+    const Raster shown = isBent() ? bent(flipped, &bentPixels) : raster;
     const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
-    if (software) {
-        auto* node = old ? static_cast<BlitNode*>(old) : new BlitNode(*window());
-        node->show(shown.image, area, flipped);
-        return node;
+    if (blit) {
+        blit->show(shown.image, area, flipped);
+        return blit;
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setTexture(window()->createTextureFromImage(shown.image, QQuickWindow::TextureHasAlphaChannel));

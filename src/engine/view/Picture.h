@@ -55,7 +55,7 @@ private:
     qreal shownScale() const;
     bool isBent() const;
     bool shownMirrored() const;
-    Raster bent(bool mirrored = false) const;
+    Raster bent(bool mirrored = false, Scratch* scratch = nullptr) const;
 
     struct Ahead;
 
@@ -64,6 +64,7 @@ private:
     std::shared_ptr<Ahead> ahead; ///< a raster on its way, for the art, colours and size of that moment
     QPointer<Wave> bend;
     Raster raster;
+    Scratch bentPixels;    ///< for the bent raster of each frame
     qreal rasterScale = 0; ///< device pixels to each of the item's; 0 while there is no raster
     qreal lastSeenScale = 0;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <ranges>
 #include <stdexcept>
 
 namespace morqi::view {
@@ -136,30 +137,90 @@ struct Shift {
     unsigned share;
 };
 
+/// Columns side by side that are shifted by the same whole number of pixels, and so land on the same rows.
+struct Run {
+    int first;
+    int end;
+    int whole;
+    bool plain; ///< shifted by whole pixels alone, which on a swimming body is everything before the neck
+};
+
+std::vector<Run> runsOf(std::span<const Shift> shifts) {
+    std::vector<Run> runs;
+    for (int x = 0, width = static_cast<int>(shifts.size()); x < width;) {
+        const Run run{x, x + 1, shifts[x].whole, shifts[x].share == 0};
+        const auto alike = [&](const Shift& shift) {
+            return shift.whole == run.whole && (shift.share == 0) == run.plain;
+        };
+        const int end =
+            static_cast<int>(std::find_if_not(shifts.begin() + x + 1, shifts.end(), alike) - shifts.begin());
+        runs.push_back({run.first, end, run.whole, run.plain});
+        x = end;
+    }
+    return runs;
+}
+
 // Both walk the images row by row, which is how they lie in memory. A line that is shifted by a fraction
-// becomes one pixel longer.
+// becomes one pixel longer. `to` holds whatever it held before: each of its pixels is written once, and
+// it is cleared only where no line reaches.
 void slideColumns(const QImage& from, QImage& to, std::span<const Shift> shifts, bool mirrored) {
     const int width = from.width();
+    const int height = from.height();
+    auto* const out = reinterpret_cast<QRgb*>(to.bits());
+    const qsizetype stride = to.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const auto line = [&](int y) { return out + y * stride; };
+
+    // Each column fills the rows from its shift down to its shift plus the height. The least shift is 0,
+    // so every column fills the rows from the greatest shift down to the height.
+    const int greatest = std::ranges::max(shifts, {}, &Shift::whole).whole;
+    for (int y = 0; y < to.height(); ++y)
+        if (y < greatest || y > height)
+            std::fill_n(line(y), width, 0);
+
+    // A run of columns lands on one row of `to` for each row of `from`, so it is read and written along the
+    // memory.
+    const std::vector<Run> runs = runsOf(shifts);
     const std::vector<QRgb> nothing(width);
-    const int last = mirrored ? width - 1 : 0;
-    const int step = mirrored ? -1 : 1;
-    for (int y = 0; y <= from.height(); ++y) {
-        const QRgb* here = y < from.height() ? row(from, y) : nothing.data();
+    for (int y = 0; y <= height; ++y) {
+        const QRgb* here = y < height ? row(from, y) : nothing.data();
         const QRgb* above = y > 0 ? row(from, y - 1) : nothing.data();
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[shifts[x].whole * width + last + step * x] =
-                here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
+        for (const Run& run : runs) {
+            QRgb* const target = line(y + run.whole);
+            if (run.plain && mirrored)
+                std::reverse_copy(here + run.first, here + run.end, target + width - run.end);
+            else if (run.plain)
+                std::copy(here + run.first, here + run.end, target + run.first);
+            else if (mirrored)
+                for (int x = run.first; x < run.end; ++x)
+                    target[width - 1 - x] =
+                        here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
+            else
+                for (int x = run.first; x < run.end; ++x)
+                    target[x] = here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
+        }
     }
 }
 
 void slideRows(const QImage& from, QImage& to, std::span<const Shift> shifts, bool /*mirrored*/) {
+    const int width = from.width();
+    auto* const out = reinterpret_cast<QRgb*>(to.bits());
+    const qsizetype stride = to.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (int y = 0; y < from.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + shifts[y].whole;
+        QRgb* const line = out + y * stride;
+        const auto [whole, share] = shifts[y];
+        std::fill_n(line, whole, 0);
+        std::fill(line + whole + width + 1, line + to.width(), 0);
+        QRgb* target = line + whole;
+        const QRgb* pixels = row(from, y);
+        if (share == 0) {
+            std::copy_n(pixels, width, target);
+            target[width] = 0;
+            continue;
+        }
         QRgb previous = 0;
-        for (const QRgb pixel : std::span(row(from, y), from.width()))
-            *out++ = mix(pixel, std::exchange(previous, pixel), shifts[y].share);
-        *out = mix(0, previous, shifts[y].share);
+        for (const QRgb pixel : std::span(pixels, width))
+            *target++ = mix(pixel, std::exchange(previous, pixel), share);
+        *target = mix(0, previous, share);
     }
 }
 
@@ -186,15 +247,31 @@ std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group) {
     return svg->elementExists(group) ? std::optional(svg->boundsOnElement(group)) : std::nullopt;
 }
 
-Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts, bool mirrored) {
+QImage Scratch::image(QSize size, QImage::Format format) {
+    const qsizetype pixels = static_cast<qsizetype>(size.width()) * size.height();
+    // Images on the memory from before may still be on screen, so it is only written over once they are gone.
+    if (!memory || memory.use_count() > 1 || std::ssize(*memory) < pixels)
+        // With room to spare, as the bend grows and shrinks from frame to frame.
+        memory = std::make_shared<std::vector<QRgb>>(pixels + pixels / 8);
+    return {reinterpret_cast<uchar*>(memory->data()),
+            size.width(),
+            size.height(),
+            size.width() * static_cast<qsizetype>(sizeof(QRgb)),
+            format,
+            [](void* kept) { delete static_cast<std::shared_ptr<std::vector<QRgb>>*>(kept); },
+            new std::shared_ptr(memory)};
+}
+
+Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts, bool mirrored,
+             Scratch* scratch) {
     const auto [least, most] = std::ranges::minmax(shifts);
     const int start = static_cast<int>(std::floor(least));
     const int growth = static_cast<int>(std::floor(most)) - start + 1;
     const bool columns = axis == Qt::Horizontal;
     const QImage& from = source.image;
 
-    QImage to(from.size() + (columns ? QSize(0, growth) : QSize(growth, 0)), from.format());
-    to.fill(Qt::transparent);
+    const QSize size = from.size() + (columns ? QSize(0, growth) : QSize(growth, 0));
+    QImage to = scratch ? scratch->image(size, from.format()) : QImage(size, from.format());
     std::vector<Shift> split;
     split.reserve(shifts.size());
     for (const float shift : shifts) {

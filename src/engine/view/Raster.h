@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace morqi::view {
 
@@ -22,10 +24,21 @@ Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame);
 /// Where a group lies in its drawing's frame, if the drawing has it. Throws when there is no such drawing.
 std::optional<QRectF> boundsOfGroup(const QString& file, const QString& group);
 
+/// Memory for pixels that are drawn anew in every frame, kept from one frame to the next.
+class Scratch {
+public:
+    /// An image of that size on the memory, which lives on for as long as any image on it does. The memory is
+    /// written over only once no image that it gave out lives any more, and grows when it is too small.
+    QImage image(QSize size, QImage::Format format);
+
+private:
+    std::shared_ptr<std::vector<QRgb>> memory;
+};
+
 /// Slides every column (for a horizontal axis) or row sideways by its own number of pixels. `mirrored`
 /// turns the columns of a horizontal shear round as well, for a picture that is shown mirrored, which
-/// costs nothing more than the shear.
-Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts,
-             bool mirrored = false);
+/// costs nothing more than the shear. The result is drawn on `scratch`, if there is one.
+Raster shear(const Raster& source, Qt::Orientation axis, std::span<const float> shifts, bool mirrored = false,
+             Scratch* scratch = nullptr);
 
 } // namespace morqi::view
