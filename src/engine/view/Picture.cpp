@@ -227,16 +227,38 @@ bool Picture::shownMirrored() const {
     return window() && itemTransform(nullptr, nullptr).m11() < 0;
 }
 
-Raster Picture::bent(bool mirrored, Scratch* scratch) const {
+Raster Picture::inView() const {
+    constexpr int kMargin = 2;
+    const bool horizontal = bend->runsAlong() == Qt::Horizontal;
+    const QRectF view = mapRectFromScene(QRectF(QPointF(), window()->size()));
+    const QImage& whole = raster.image;
+    const int length = horizontal ? whole.width() : whole.height();
+    const int offset = horizontal ? raster.origin.x() : raster.origin.y();
+    const qreal low = (horizontal ? view.left() : view.top()) * rasterScale - offset;
+    const qreal high = (horizontal ? view.right() : view.bottom()) * rasterScale - offset;
+    const int first = std::clamp(static_cast<int>(std::floor(low)) - kMargin, 0, length - 1);
+    const int end = std::clamp(static_cast<int>(std::ceil(high)) + kMargin, first + 1, length);
+    if (first == 0 && end == length)
+        return raster;
+    const QPoint corner = horizontal ? QPoint(first, 0) : QPoint(0, first);
+    // The lines are read where they are, without a copy.
+    const QImage part(whole.constBits() + corner.y() * whole.bytesPerLine() +
+                          corner.x() * static_cast<qsizetype>(sizeof(QRgb)),
+                      horizontal ? end - first : whole.width(), horizontal ? whole.height() : end - first,
+                      whole.bytesPerLine(), whole.format());
+    return {part, raster.origin + corner};
+}
+
+Raster Picture::bent(const Raster& source, bool mirrored, Scratch* scratch) const {
     const bool horizontal = bend->runsAlong() == Qt::Horizontal;
     const qreal start = horizontal ? x() : y();
-    int line = horizontal ? raster.origin.x() : raster.origin.y();
-    std::vector<float> shifts(horizontal ? raster.image.width() : raster.image.height());
+    int line = horizontal ? source.origin.x() : source.origin.y();
+    std::vector<float> shifts(horizontal ? source.image.width() : source.image.height());
     for (float& shift : shifts) {
         const qreal pixels = bend->shiftAt(start + (line++ + 0.5) / rasterScale) * rasterScale;
         shift = static_cast<float>(qBound(-kLargestSide, pixels, kLargestSide));
     }
-    return shear(raster, bend->runsAlong(), shifts, mirrored, scratch);
+    return shear(source, bend->runsAlong(), shifts, mirrored, scratch);
 }
 
 void Picture::paintWith(QPainter& painter) {
@@ -244,7 +266,7 @@ void Picture::paintWith(QPainter& painter) {
         rasteriseWaiting(*window());
     if (raster.image.isNull())
         return;
-    const Raster shown = isBent() ? bent() : raster;
+    const Raster shown = isBent() ? bent(raster) : raster;
     painter.drawImage(QRectF(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale),
                       shown.image);
 }
@@ -266,7 +288,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         blit->clear();
     if (!isBent())
         bentPixels = {};
-    const Raster shown = isBent() ? bent(flipped, &bentPixels) : raster;
+    const Raster shown = isBent() ? bent(inView(), flipped, &bentPixels) : raster;
     const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
     if (blit) {
         blit->show(shown.image, area, flipped);

@@ -55,7 +55,10 @@ private:
     qreal shownScale() const;
     bool isBent() const;
     bool shownMirrored() const;
-    Raster bent(bool mirrored = false, Scratch* scratch = nullptr) const;
+    /// The lines of the raster along the bend that lie in the window, and a few more: only they are worth
+    /// bending, and a grown fish is far wider than the window.
+    Raster inView() const;
+    Raster bent(const Raster& source, bool mirrored = false, Scratch* scratch = nullptr) const;
 
     struct Ahead;
 
