@@ -8,19 +8,13 @@
 namespace morqi::view {
 
 LazyText::LazyText(QQuickItem* parent) : QQuickText(parent) {
-    const auto refit = [this] { fit(); };
-    connect(this, &QQuickText::textChanged, this, refit);
-    connect(this, &QQuickText::fontChanged, this, refit);
-    connect(this, &QQuickText::wrapModeChanged, this, refit);
-    connect(this, &QQuickText::lineHeightChanged, this, refit);
-    connect(this, &QQuickText::minimumPixelSizeChanged, this, refit);
-    connect(this, &QQuickItem::widthChanged, this, refit);
-    connect(this, &QQuickItem::heightChanged, this, refit);
-    connect(this, &QQuickText::paddingChanged, this, refit);
-    connect(this, &QQuickText::leftPaddingChanged, this, refit);
-    connect(this, &QQuickText::rightPaddingChanged, this, refit);
-    connect(this, &QQuickText::topPaddingChanged, this, refit);
-    connect(this, &QQuickText::bottomPaddingChanged, this, refit);
+    // Whatever changes the text, its font or its box fits it again.
+    const auto refitOn = [this](auto... changes) { (connect(this, changes, this, [this] { fit(); }), ...); };
+    refitOn(&QQuickText::textChanged, &QQuickText::fontChanged, &QQuickText::wrapModeChanged,
+            &QQuickText::lineHeightChanged, &QQuickText::minimumPixelSizeChanged, &QQuickItem::widthChanged,
+            &QQuickItem::heightChanged, &QQuickText::paddingChanged, &QQuickText::leftPaddingChanged,
+            &QQuickText::rightPaddingChanged, &QQuickText::topPaddingChanged,
+            &QQuickText::bottomPaddingChanged);
 }
 
 void LazyText::setShrinksFrom(int size) {
