@@ -169,20 +169,26 @@ void Picture::rasteriseWaiting(const QQuickWindow& window) {
         waiting.erase(picture);
         rasterised.insert(picture);
     }
-    for (Picture* picture : fromAhead) {
-        Ahead& early = *picture->ahead;
-        early.done.acquire();
-        picture->raster = std::move(early.raster);
-        picture->rasterScale = picture->lastSeenScale = early.scale;
-        waiting.erase(picture);
-        rasterised.insert(picture);
-        if (!early.failure.empty())
-            qWarning("Picture: %s", early.failure.c_str());
-    }
+    for (Picture* picture : fromAhead)
+        picture->takeAhead();
     // What was rasterised ahead for art that has changed since is of no more use.
     for (Picture* picture : std::exchange(withAhead, {}))
         picture->ahead.reset();
+    rasteriseSideBySide(byDrawing);
+}
 
+void Picture::takeAhead() {
+    Ahead& early = *ahead;
+    early.done.acquire();
+    raster = std::move(early.raster);
+    rasterScale = lastSeenScale = early.scale;
+    waiting.erase(this);
+    rasterised.insert(this);
+    if (!early.failure.empty())
+        qWarning("Picture: %s", early.failure.c_str());
+}
+
+void Picture::rasteriseSideBySide(const std::map<QString, std::vector<Picture*>>& byDrawing) {
     // The largest drawings go first, so that the small ones fill in round them rather than hold them up.
     std::vector<std::pair<qreal, const std::vector<Picture*>*>> bySize;
     for (const auto& layers : byDrawing | std::views::values) {

@@ -7,7 +7,9 @@
 
 #include <QPointer>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace morqi::view {
 
@@ -52,6 +54,10 @@ private:
     bool needsRaster() const;
     /// Rasterises all that the coming frame needs, side by side on the processor's cores.
     static void rasteriseWaiting(const QQuickWindow& window);
+    /// Each drawing on a thread of its own, its layers one after another.
+    static void rasteriseSideBySide(const std::map<QString, std::vector<Picture*>>& byDrawing);
+    /// Takes the raster that was started ahead for it, waiting for it if need be.
+    void takeAhead();
     qreal shownScale() const;
     bool isBent() const;
     bool shownMirrored() const;
