@@ -65,33 +65,33 @@ int LazyText::fittingSize() const {
     // A box of no size does not limit the text.
     const qreal room = width() > 0 ? std::max(width() - leftPadding() - rightPadding(), qreal(1)) : 0;
     const qreal headroom = height() > 0 ? std::max(height() - topPadding() - bottomPadding(), qreal(1)) : 0;
-    const auto fits = [&](const QFontMetricsF& metrics) {
+    // The width and height of all the lines at a size.
+    const auto extent = [&](const QFontMetricsF& metrics) {
         qreal widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        return (room == 0 || widest <= room) &&
-               (headroom == 0 || metrics.height() * static_cast<qreal>(lines.size()) <= headroom);
+        return QSizeF(widest, metrics.height() * static_cast<qreal>(lines.size()));
+    };
+    const auto fits = [&](QSizeF taken) {
+        return (room == 0 || taken.width() <= room) && (headroom == 0 || taken.height() <= headroom);
     };
     QFont probe = font();
     probe.setPixelSize(largest);
-    const QFontMetricsF atLargest(probe);
+    const QSizeF atLargest = extent(QFontMetricsF(probe));
     if (fits(atLargest))
         return largest;
 
     // Letters grow in proportion to their size, all but the rounding of their hinted widths: the size that
     // the proportion gives is tried, and then smaller ones until one fits.
-    qreal widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, atLargest.horizontalAdvance(line));
     qreal share = 1;
-    if (room > 0 && widest > 0)
-        share = std::min(share, room / widest);
+    if (room > 0 && atLargest.width() > 0)
+        share = std::min(share, room / atLargest.width());
     if (headroom > 0)
-        share = std::min(share, headroom / (atLargest.height() * static_cast<qreal>(lines.size())));
+        share = std::min(share, headroom / atLargest.height());
     int size = std::clamp(static_cast<int>(std::floor(largest * share)), smallest, largest);
     for (; size > smallest; --size) {
         probe.setPixelSize(size);
-        if (fits(QFontMetricsF(probe)))
+        if (fits(extent(QFontMetricsF(probe))))
             break;
     }
     return size;
