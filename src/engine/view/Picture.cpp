@@ -26,6 +26,23 @@ std::unordered_set<Picture*> rasterised;
 std::unordered_set<Picture*> waiting; ///< visible, and without a raster
 std::unordered_set<Picture*> withAhead;
 
+/// The drawings of `byDrawing`, largest first, so that the small ones fill in round the large ones rather
+/// than hold them up. `pixelsOf` tells how many pixels a layer has.
+template <class Map, class Pixels>
+auto largestFirst(Map& byDrawing, const Pixels& pixelsOf) {
+    std::vector<std::pair<qreal, decltype(&byDrawing.begin()->second)>> bySize;
+    for (auto& layers : byDrawing | std::views::values) {
+        qreal pixels = 0;
+        for (const auto& layer : layers)
+            pixels += pixelsOf(*layer);
+        bySize.emplace_back(pixels, &layers);
+    }
+    std::ranges::sort(bySize, std::greater{}, [](const auto& entry) { return entry.first; });
+    std::vector<decltype(&byDrawing.begin()->second)> drawings;
+    std::ranges::copy(bySize | std::views::values, std::back_inserter(drawings));
+    return drawings;
+}
+
 } // namespace
 
 struct Picture::Ahead {
@@ -129,17 +146,9 @@ void Picture::rasteriseAhead(const QQuickWindow& window) {
             withAhead.insert(picture);
             byDrawing[picture->art.section('#', 0, 0)].push_back(picture->ahead);
         }
-    // Largest first, as below.
-    std::vector<std::pair<qreal, std::vector<std::shared_ptr<Ahead>>>> bySize;
-    for (auto& layers : byDrawing | std::views::values) {
-        qreal pixels = 0;
-        for (const auto& layer : layers)
-            pixels += layer->frame.width() * layer->frame.height();
-        bySize.emplace_back(pixels, std::move(layers));
-    }
-    std::ranges::sort(bySize, std::greater{}, [](const auto& entry) { return entry.first; });
-    for (auto& layers : bySize | std::views::values)
-        QThreadPool::globalInstance()->start([layers = std::move(layers)] {
+    const auto pixelsOf = [](const Ahead& layer) { return layer.frame.width() * layer.frame.height(); };
+    for (auto* drawing : largestFirst(byDrawing, pixelsOf))
+        QThreadPool::globalInstance()->start([layers = std::move(*drawing)] {
             for (const auto& layer : layers) {
                 try {
                     layer->raster = rasterise(layer->art, layer->recolor, layer->frame);
@@ -189,22 +198,15 @@ void Picture::takeAhead() {
 }
 
 void Picture::rasteriseSideBySide(const std::map<QString, std::vector<Picture*>>& byDrawing) {
-    // The largest drawings go first, so that the small ones fill in round them rather than hold them up.
-    std::vector<std::pair<qreal, const std::vector<Picture*>*>> bySize;
-    for (const auto& layers : byDrawing | std::views::values) {
-        qreal pixels = 0;
-        for (const Picture* layer : layers)
-            pixels += layer->width() * layer->height() * layer->rasterScale * layer->rasterScale;
-        bySize.emplace_back(pixels, &layers);
-    }
-    std::ranges::sort(bySize, std::greater{}, [](const auto& entry) { return entry.first; });
-
+    const auto pixelsOf = [](const Picture& layer) {
+        return layer.width() * layer.height() * layer.rasterScale * layer.rasterScale;
+    };
     // Qt's own pool, because on any other each fill would be shared out among threads once more.
     QThreadPool& painters = *QThreadPool::globalInstance();
     QSemaphore finished;
     std::vector<std::string> failures(byDrawing.size());
     auto failure = failures.begin();
-    for (const std::vector<Picture*>* drawing : bySize | std::views::values)
+    for (const std::vector<Picture*>* drawing : largestFirst(byDrawing, pixelsOf))
         painters.start([&layers = *drawing, &finished, &failure = *failure++] {
             const QSemaphoreReleaser done(finished);
             try {
@@ -287,14 +289,15 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     // A bent fish that swims the other way is mirrored as it is bent, rather than once more in every frame.
-    const bool flipped = software && isBent() && bend->runsAlong() == Qt::Horizontal && shownMirrored();
+    const bool isBentNow = isBent();
+    const bool flipped = software && isBentNow && bend->runsAlong() == Qt::Horizontal && shownMirrored();
     auto* const blit = software ? old ? static_cast<BlitNode*>(old) : new BlitNode(*window()) : nullptr;
     // The bend of the last frame is let go first, so that this one is drawn in the same memory.
     if (blit)
         blit->clear();
-    if (!isBent())
+    if (!isBentNow)
         bentPixels = {};
-    const Raster shown = isBent() ? bent(inView(), flipped, &bentPixels) : raster;
+    const Raster shown = isBentNow ? bent(inView(), flipped, &bentPixels) : raster;
     const QRectF area(QPointF(shown.origin) / rasterScale, QSizeF(shown.image.size()) / rasterScale);
     if (blit) {
         blit->show(shown.image, area, flipped);
