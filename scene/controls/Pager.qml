@@ -23,6 +23,7 @@ Item {
         next.visible = number < count - 1;
     }
 
+    objectName: name + "Pager"
     Component.onCompleted: turnTo(0)
 
     Repeater {

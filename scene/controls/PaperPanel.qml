@@ -1,13 +1,16 @@
 import QtQuick
 import MorQi
 
-// A notebook page that slides in over the tank and blocks everything under it. Children go on the page.
+// A notebook page that slides in over the tank and blocks everything under it. Children go on the page, and
+// so does `page`, which is built only when the page is first opened or a rule asks for an object on it: most
+// pages are never opened in a visit, and the game starts sooner without them. It lies under the children.
 LazyItem {
     id: panel
 
     enum Length { Short, Medium, Tall }
 
     default property alias content: body.data
+    property alias page: body.look
     property alias title: heading.text
     // Names the title, for a rule that writes it.
     property alias titleName: heading.objectName
@@ -70,7 +73,7 @@ LazyItem {
                 lineHeight: twoLines ? 0.9 : 1
             }
         }
-        Item { id: body; x: 92; y: 160; width: 800; height: parent.height - 220 }
+        LazyItem { id: body; x: 92; y: 160; width: 800; height: parent.height - 220; holdsNames: true }
         ActionButton {
             id: back
             objectName: panel.objectName ? panel.objectName + "Back" : ""

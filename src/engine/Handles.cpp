@@ -12,12 +12,28 @@
 #include <QQmlEngine>
 
 #include <cmath>
+#include <map>
 
 namespace morqi {
 
 struct SceneLink {
     Scene& scene;
     QPointer<QQuickItem> item;
+    /// The name of an object that is not built yet; empty once the link is bound.
+    std::string awaited;
+    /// What waits for the object to be built.
+    std::vector<std::function<void(QQuickItem&)>> onBuilt;
+    /// The last write of each kind made before the object was built.
+    std::map<std::string, std::function<void(QQuickItem&)>, std::less<>> writes;
+
+    void bind(QQuickItem& built) {
+        item = &built;
+        awaited.clear();
+        for (const auto& use : std::exchange(onBuilt, {}))
+            use(built);
+        for (const auto& [kind, write] : std::exchange(writes, {}))
+            write(built);
+    }
 };
 
 struct Parameter::Link {
@@ -98,13 +114,21 @@ private:
 
 } // namespace
 
-SceneObject::SceneObject(Scene& scene, std::string_view name) : SceneObject(scene, scene.item(name)) {}
+SceneObject::SceneObject(Scene& scene, std::string_view name) {
+    if (scene.builtItem(name) || !scene.isWaiting()) {
+        link = std::make_shared<SceneLink>(SceneLink{scene, &scene.item(name)});
+        return;
+    }
+    link = std::make_shared<SceneLink>(SceneLink{scene, nullptr, std::string(name)});
+    // The scene keeps the link until then, with what waits on it, even if every handle to it is gone.
+    scene.whenBuilt(std::string(name), [awaiting = link](QQuickItem& built) { awaiting->bind(built); });
+}
 
 SceneObject::SceneObject(Scene& scene, QQuickItem& item)
     : link(std::make_shared<SceneLink>(SceneLink{scene, &item})) {}
 
 SceneObject::operator bool() const {
-    return link && link->item;
+    return link && (link->item || !link->awaited.empty());
 }
 
 bool operator==(const SceneObject& a, const SceneObject& b) {
@@ -112,6 +136,11 @@ bool operator==(const SceneObject& a, const SceneObject& b) {
 }
 
 QQuickItem& SceneObject::item() const {
+    if (link && !link->awaited.empty()) {
+        // Building the object binds the link, which forgets the name.
+        const std::string name = link->awaited;
+        link->scene.item(name);
+    }
     if (!*this)
         throw std::runtime_error("a handle is not bound to a scene object");
     return *link->item;
@@ -125,8 +154,18 @@ void SceneObject::setName(std::string_view name) const {
     item().setObjectName(toQt(name));
 }
 
+bool SceneObject::deferred(const char* kind, std::function<void(const SceneObject&)> write) const {
+    if (!link || link->awaited.empty())
+        return false;
+    link->writes[kind] = [&scene = link->scene, write = std::move(write)](QQuickItem& built) {
+        write(SceneObject(scene, built));
+    };
+    return true;
+}
+
 void SceneObject::setShown(bool shown) const {
-    item().setVisible(shown);
+    if (!deferred("shown", [shown](const SceneObject& object) { object.setShown(shown); }))
+        item().setVisible(shown);
 }
 
 bool SceneObject::isShown() const {
@@ -251,6 +290,10 @@ SceneObject SceneObject::child(std::string_view name) const {
     return {link->scene, *found};
 }
 
+bool SceneObject::holds(std::string_view name) const {
+    return view::findItem(item(), toQt(name)) != nullptr;
+}
+
 void SceneObject::destroy() const {
     QQuickItem& doomed = item();
     view::forEachItem(doomed, [this](QQuickItem& part) { link->scene.tweens.killAll(&part); });
@@ -265,15 +308,27 @@ void SceneObject::expect(std::string_view kind, std::initializer_list<const char
 }
 
 void SceneObject::listen(const char* signal, std::function<void()> listener) const {
-    expect("control", {signal});
-    Scene& scene = link->scene;
-    const auto* relay = new Relay(item(), [&scene, alive = scene.lifetime(), listener = std::move(listener)] {
-        if (!alive.expired())
-            scene.engine.contain(listener);
+    whenBuilt([signal = std::string(signal), listener = std::move(listener)](const SceneObject& object) {
+        object.expect("control", {signal.c_str()});
+        Scene& scene = object.link->scene;
+        const auto* relay = new Relay(object.item(), [&scene, alive = scene.lifetime(), listener] {
+            if (!alive.expired())
+                scene.engine.contain(listener);
+        });
+        const QMetaObject& type = *object.item().metaObject();
+        QObject::connect(&object.item(), type.method(type.indexOfSignal(signal.c_str())), relay,
+                         relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()")));
     });
-    const QMetaObject& type = *item().metaObject();
-    QObject::connect(&item(), type.method(type.indexOfSignal(signal)), relay,
-                     relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()")));
+}
+
+void SceneObject::whenBuilt(std::function<void(const SceneObject&)> use) const {
+    if (!link || link->awaited.empty()) {
+        use(*this);
+        return;
+    }
+    link->onBuilt.push_back([&scene = link->scene, use = std::move(use)](QQuickItem& built) {
+        use(SceneObject(scene, built));
+    });
 }
 
 std::string Image::sprite() const {
@@ -281,10 +336,14 @@ std::string Image::sprite() const {
 }
 
 void Image::setSprite(std::string_view sprite) const {
+    if (deferred("art", [sprite = std::string(sprite)](const SceneObject& object) { Image(object).setSprite(sprite); }))
+        return;
     write(item(), "art", toQt(sprite));
 }
 
 void Image::setColor(std::string_view color) const {
+    if (deferred("color", [color = std::string(color)](const SceneObject& object) { Image(object).setColor(color); }))
+        return;
     write(item(), "color", QColor(toQt(color)));
 }
 
@@ -293,6 +352,8 @@ float Image::opacity() const {
 }
 
 void Image::setOpacity(float opacity) const {
+    if (deferred("opacity", [opacity](const SceneObject& object) { Image(object).setOpacity(opacity); }))
+        return;
     item().setOpacity(finite(item(), opacity));
 }
 
@@ -301,16 +362,22 @@ std::string Text::text() const {
 }
 
 void Text::setText(std::string_view text) const {
+    if (deferred("text", [text = std::string(text)](const SceneObject& object) { Text(object).setText(text); }))
+        return;
     write(item(), "text", toQt(text));
 }
 
 void Text::setFont(std::string_view family) const {
+    if (deferred("font", [family = std::string(family)](const SceneObject& object) { Text(object).setFont(family); }))
+        return;
     auto font = read(item(), "font").value<QFont>();
     font.setFamily(toQt(family));
     write(item(), "font", font);
 }
 
 void Button::setEnabled(bool enabled) const {
+    if (deferred("enabled", [enabled](const SceneObject& object) { Button(object).setEnabled(enabled); }))
+        return;
     item().setEnabled(enabled);
 }
 
@@ -332,6 +399,8 @@ void Slider::setMaximum(float maximum) const {
 }
 
 void InputField::setEditable(bool editable) const {
+    if (deferred("readOnly", [editable](const SceneObject& object) { InputField(object).setEditable(editable); }))
+        return;
     write(item(), "readOnly", !editable);
 }
 
@@ -340,6 +409,8 @@ void InputField::focus() const {
 }
 
 void List::setEntries(const std::vector<Entry>& entries) const {
+    if (deferred("entries", [entries](const SceneObject& object) { List(object).setEntries(entries); }))
+        return;
     // As a script's own array, which a delegate can index without the whole being converted again.
     QJSEngine& scripts = *qmlEngine(&item());
     QJSValue array = scripts.newArray(entries.size());

@@ -24,7 +24,9 @@ constexpr float kPixelsPerUnit = 192;
 class SceneObject {
 public:
     SceneObject() = default;
-    /// Throws, naming the object, when the scene has none of that name.
+    /// Binds to the object of that name: at once if it is built, or else when the part of the scene that
+    /// holds it is built, which using the handle does. Throws, naming the object, when the scene has none of
+    /// that name, or more than one.
     SceneObject(Scene& scene, std::string_view name);
 
     explicit operator bool() const;
@@ -32,7 +34,8 @@ public:
     std::string name() const;
     void setName(std::string_view name) const;
 
-    // Showing. An object that is shown is seen only if its parents are shown too.
+    // Showing. An object that is shown is seen only if its parents are shown too. These, and the plain
+    // writes of the kinds below, wait for an object that is not built yet rather than build it.
     void show() const { setShown(true); }
     void hide() const { setShown(false); }
     void setShown(bool shown) const;
@@ -65,11 +68,16 @@ public:
     Tween scaleTo(Vec2 scale, Seconds duration) const;
     void killTweens() const;
 
+    /// Calls `use` with the object as soon as it is built, which may be now: for what a closed page needs
+    /// only when it is first opened.
+    void whenBuilt(std::function<void(const SceneObject&)> use) const;
+
     // Templates.
     /// Builds this object's `property Component blueprint` under `parent`.
     SceneObject instantiate(const SceneObject& parent) const;
     /// The object of that name inside this one, for what was built from a template.
     SceneObject child(std::string_view name) const;
+    bool holds(std::string_view name) const;
     /// Removes an object that was built from a template, and its tweens.
     void destroy() const;
 
@@ -82,12 +90,16 @@ public:
 protected:
     /// Calls `listener` whenever the object emits the signal, for as long as the scene lives.
     void listen(const char* signal, std::function<void()> listener) const;
+    /// Keeps a write to an object that is not built yet, rather than building it, and makes it once it is
+    /// built; a later write of the same kind replaces it. False if the object is built, and so must be
+    /// written now.
+    bool deferred(const char* kind, std::function<void(const SceneObject&)> write) const;
 
 private:
     Tween tween(Vec2 (SceneObject::*read)() const, void (SceneObject::*write)(Vec2) const, Tweens::Axes axes,
                 Vec2 target, Seconds duration) const;
 
-    std::shared_ptr<const SceneLink> link;
+    std::shared_ptr<SceneLink> link;
 };
 
 /// A kind of handle, bound by name or from a plain object. Binding checks that the object is of that kind.
@@ -95,7 +107,7 @@ template <class Kind>
 class TypedObject : public SceneObject {
 public:
     TypedObject() = default;
-    explicit TypedObject(const SceneObject& object) : SceneObject(object) { Kind::check(object); }
+    explicit TypedObject(const SceneObject& object) : SceneObject(object) { whenBuilt(&Kind::check); }
     TypedObject(Scene& scene, std::string_view name) : TypedObject(SceneObject(scene, name)) {}
 };
 

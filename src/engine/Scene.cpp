@@ -3,17 +3,13 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/view/Items.h"
+#include "engine/view/LazyItem.h"
 
 namespace morqi {
 
-Scene::Scene(Engine& engine, std::unique_ptr<QQuickItem> root) : engine(engine), rootItem(std::move(root)) {
-    view::forEachItem(*rootItem, [this](QQuickItem& item) {
-        if (item.objectName().isEmpty())
-            return;
-        const auto [entry, isNew] = items.emplace(item.objectName().toStdString(), &item);
-        if (!isNew)
-            entry->second = nullptr;
-    });
+Scene::Scene(Engine& engine, std::unique_ptr<QQuickItem> root)
+    : engine(engine), rootItem(std::move(root)), builtListener(std::make_unique<QObject>()) {
+    learn(*rootItem);
 }
 
 Scene::~Scene() {
@@ -32,13 +28,87 @@ void Scene::broadcast(void (Component::*hook)()) {
         engine.contain([&] { (*members[i].component.*hook)(); });
 }
 
+bool Scene::has(std::string_view name) const {
+    while (!items.contains(name)) {
+        fprintf(stderr, "TMP building for [%s] %zu\n", std::string(name).c_str(), name.size());
+        if (!buildOne())
+            return false;
+    }
+    return true;
+}
+
 QQuickItem& Scene::item(std::string_view name) const {
+    if (!namesAsked.contains(name))
+        namesAsked.emplace(name);
+    if (!has(name))
+        throw std::runtime_error("the scene has no object named \"" + std::string(name) + '"');
+    return *builtItem(name);
+}
+
+QQuickItem* Scene::builtItem(std::string_view name) const {
     const auto entry = items.find(name);
     if (entry == items.end())
-        throw std::runtime_error("the scene has no object named \"" + std::string(name) + '"');
+        return nullptr;
     if (!entry->second)
         throw std::runtime_error("the scene has more than one object named \"" + std::string(name) + '"');
-    return *entry->second;
+    return entry->second;
+}
+
+void Scene::whenBuilt(std::string name, std::function<void(QQuickItem&)> bind) {
+    namesAsked.insert(name);
+    awaited.emplace(std::move(name), std::move(bind));
+}
+
+void Scene::buildEverything() {
+    while (buildOne()) {
+    }
+    std::string problems;
+    for (const std::string& name : namesAsked)
+        if (!items.contains(name) || !items.at(name))
+            problems += (problems.empty() ? "" : ", ") + ('"' + name + '"');
+    if (!problems.empty())
+        throw std::runtime_error("the scene has no single object for the names " + problems);
+}
+
+void Scene::learn(QQuickItem& part) const {
+    std::vector<QQuickItem*> named;
+    view::forEachItem(part, [&](QQuickItem& item) {
+        if (auto* lazy = qobject_cast<view::LazyItem*>(&item); lazy && lazy->awaitsNames()) {
+            waiting.push_back(lazy);
+            QObject::connect(lazy, &view::LazyItem::lookBuilt, builtListener.get(), [this, lazy](QQuickItem* look) {
+                std::erase(waiting, lazy);
+                learn(*look);
+            });
+            QObject::connect(lazy, &QObject::destroyed, builtListener.get(),
+                             [this, lazy] { std::erase(waiting, lazy); });
+        }
+        if (item.objectName().isEmpty())
+            return;
+        const auto [entry, isNew] = items.emplace(item.objectName().toStdString(), &item);
+        if (!isNew)
+            entry->second = nullptr;
+        named.push_back(&item);
+    });
+    // Only now, with the part's every name learnt, since binding may ask for more of them.
+    for (QQuickItem* item : named) {
+        const auto [first, last] = awaited.equal_range(item->objectName().toStdString());
+        std::vector<std::function<void(QQuickItem&)>> binds;
+        for (auto entry = first; entry != last; ++entry)
+            binds.push_back(std::move(entry->second));
+        awaited.erase(first, last);
+        for (const auto& bind : binds)
+            engine.contain([&] { bind(*item); });
+    }
+}
+
+bool Scene::buildOne() const {
+    if (waiting.empty())
+        return false;
+    // Building it tells the listener, which learns the look's names and takes the part off the list.
+    view::LazyItem* next = waiting.front();
+    next->build();
+    std::erase(waiting, next);
+    return true;
 }
 
 void Scene::reload() {

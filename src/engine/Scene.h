@@ -3,14 +3,21 @@
 
 #include "engine/Tween.h"
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
+class QObject;
 class QQuickItem;
 
 namespace morqi {
+namespace view {
+class LazyItem;
+}
 
 class Component;
 class Engine;
@@ -45,9 +52,22 @@ public:
             handles.emplace_back(*this, prefix + std::to_string(i));
         return handles;
     }
-    bool has(std::string_view name) const { return items.contains(name); }
+    // Parts of the scene that are rarely seen, such as most pages, wait to be built until they are first
+    // seen or until an object in them is asked for by name. A name that is not built yet builds the waiting
+    // parts one by one, in the order of the tree, until it is found; a name that no object has builds them
+    // all, so the rules ask only for names that they know to exist.
+    bool has(std::string_view name) const;
     /// Throws when no object has the name, or more than one.
     QQuickItem& item(std::string_view name) const;
+    /// The object of that name if it is built already, and null if it is not. Throws when more than one has
+    /// the name.
+    QQuickItem* builtItem(std::string_view name) const;
+    bool isWaiting() const { return !waiting.empty(); }
+    /// Calls `bind` with the object of that name when a waiting part that holds it is built.
+    void whenBuilt(std::string name, std::function<void(QQuickItem&)> bind);
+    /// Builds every part that waits, and throws, naming them, if a name that was asked for belongs to no
+    /// object, or to more than one.
+    void buildEverything();
     QQuickItem& root() const { return *rootItem; }
 
     /// Replaces this scene with a new one when the frame ends, or later if something holds the store.
@@ -66,9 +86,19 @@ private:
 
     void adopt(std::unique_ptr<Component> component, const std::type_info& type);
     Component& find(const std::type_info& type) const;
+    /// Learns the names at and under `part`, binds what waits for them, and notes the parts that wait.
+    void learn(QQuickItem& part) const;
+    /// Builds the first part that waits, if any does.
+    bool buildOne() const;
 
     std::unique_ptr<QQuickItem> rootItem;
-    std::map<std::string, QQuickItem*, std::less<>> items; ///< null for a name that is used twice
+    // The names are learnt as the parts that hold them are built, which asking for one may do.
+    mutable std::map<std::string, QQuickItem*, std::less<>> items; ///< null for a name that is used twice
+    mutable std::vector<view::LazyItem*> waiting;                  ///< in the order of the tree
+    mutable std::multimap<std::string, std::function<void(QQuickItem&)>, std::less<>> awaited;
+    mutable std::set<std::string, std::less<>> namesAsked; ///< to check them all once everything is built
+    /// Hears the waiting parts being built; it goes before the objects do.
+    std::unique_ptr<QObject> builtListener;
     std::vector<Member> members;
     std::shared_ptr<void> alive = std::make_shared<bool>();
 };

@@ -39,159 +39,161 @@ PaperPanel {
 
     CostumeOffer { id: stock }
     WornCostume { offer: stock; baby: babySleeps.visible }
+    Icon { id: babySleeps; objectName: "NightBabyEquipmentPanel"; name: "nightcap-baby"; x: 704; y: 194; visible: false }
 
-    Item {
-        y: 368
-        width: 800
-        height: 856
-        visible: stock.shelves === "normal"
+    page: Item {
+        Item {
+            y: 368
+            width: 800
+            height: 856
+            visible: stock.shelves === "normal"
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -168
-            spacing: 10
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -168
+                spacing: 10
 
-            ShelfButton { wardrobe: panel; shelf: "everyday"; icon: "costume" }
-            ShelfButton { wardrobe: panel; shelf: "season"; icon: "blossom" }
-            ShelfButton {
-                objectName: "GenteiSoubiMenuBtn"
-                wardrobe: panel
-                shelf: "limited"
-                icon: "star"
-                // The calendar may take this shelf away while it is the chosen one.
-                onVisibleChanged: if (!visible && panel.shelf === shelf) panel.shelf = "everyday"
+                ShelfButton { wardrobe: panel; shelf: "everyday"; icon: "costume" }
+                ShelfButton { wardrobe: panel; shelf: "season"; icon: "blossom" }
+                ShelfButton {
+                    objectName: "GenteiSoubiMenuBtn"
+                    wardrobe: panel
+                    shelf: "limited"
+                    icon: "star"
+                    // The calendar may take this shelf away while it is the chosen one.
+                    onVisibleChanged: if (!visible && panel.shelf === shelf) panel.shelf = "everyday"
+                }
+                ShelfButton { wardrobe: panel; shelf: "gifts"; icon: "gift" }
+                ShelfButton { wardrobe: panel; shelf: "cats"; icon: "cat" }
             }
-            ShelfButton { wardrobe: panel; shelf: "gifts"; icon: "gift" }
-            ShelfButton { wardrobe: panel; shelf: "cats"; icon: "cat" }
-        }
 
-        Pager {
-            id: everyday
-            name: "costume"
-            anchors.fill: parent
-            visible: panel.shelf === "everyday"
-            count: panel.pagesOf("normal")
-            page: CostumeShelf {
-                id: sheet
-
-                required property int index
-
-                CostumeTiles { offer: stock; family: "normal"; model: panel.pageOf("normal", sheet.index) }
-            }
-        }
-        CostumeShelf {
-            visible: panel.shelf === "season"
-
-            CostumeTile {
-                objectName: "mounthlyBtn"
-                offer: stock; family: "normal"; number: panel.monthPiece
-                dateName: "mounthlyImg"
-                closedText: Words.of("wardrobe.closed.month")
-            }
-            CostumeTile { offer: stock; family: "march"; number: 0 }
-            CostumeTile {
-                objectName: "DollsFestivalBtn"
-                offer: stock; family: "march"; number: 1
-                dateName: "DollsFestivalImg"
-                closedText: Words.of("wardrobe.closed.dolls")
-            }
-        }
-        CostumeShelf {
-            x: 136
-            visible: panel.shelf === "limited"
-
-            CostumeTiles { offer: stock; family: "february" }
-        }
-        CostumeShelf {
-            x: 136
-            columns: 2
-            rowSpacing: 20
-            visible: panel.shelf === "gifts"
-
-            Repeater {
-                model: Costumes.table.gift.length
-
-                CostumeTile {
-                    id: gift
+            Pager {
+                id: everyday
+                name: "costume"
+                anchors.fill: parent
+                visible: panel.shelf === "everyday"
+                count: panel.pagesOf("normal")
+                page: CostumeShelf {
+                    id: sheet
 
                     required property int index
 
-                    offer: stock; family: "gift"; number: index
+                    CostumeTiles { offer: stock; family: "normal"; model: panel.pageOf("normal", sheet.index) }
+                }
+            }
+            CostumeShelf {
+                visible: panel.shelf === "season"
 
-                    Cover {
-                        objectName: "giftCover" + gift.index
-                        anchors.fill: parent
-                        shape: ""
-                        visible: true
+                CostumeTile {
+                    objectName: "mounthlyBtn"
+                    offer: stock; family: "normal"; number: panel.monthPiece
+                    dateName: "mounthlyImg"
+                    closedText: Words.of("wardrobe.closed.month")
+                }
+                CostumeTile { offer: stock; family: "march"; number: 0 }
+                CostumeTile {
+                    objectName: "DollsFestivalBtn"
+                    offer: stock; family: "march"; number: 1
+                    dateName: "DollsFestivalImg"
+                    closedText: Words.of("wardrobe.closed.dolls")
+                }
+            }
+            CostumeShelf {
+                x: 136
+                visible: panel.shelf === "limited"
 
-                        Picture { art: "ui/tile"; anchors.fill: parent; opacity: 0.55 }
-                        Icon { name: "lock"; x: 170; y: 116; size: 84 }
+                CostumeTiles { offer: stock; family: "february" }
+            }
+            CostumeShelf {
+                x: 136
+                columns: 2
+                rowSpacing: 20
+                visible: panel.shelf === "gifts"
+
+                Repeater {
+                    model: Costumes.table.gift.length
+
+                    CostumeTile {
+                        id: gift
+
+                        required property int index
+
+                        offer: stock; family: "gift"; number: index
+
+                        Cover {
+                            objectName: "giftCover" + gift.index
+                            anchors.fill: parent
+                            shape: ""
+                            visible: true
+
+                            Picture { art: "ui/tile"; anchors.fill: parent; opacity: 0.55 }
+                            Icon { name: "lock"; x: 170; y: 116; size: 84 }
+                        }
                     }
                 }
             }
-        }
-        CostumeShelf {
-            x: 136
-            visible: panel.shelf === "cats"
+            CostumeShelf {
+                x: 136
+                visible: panel.shelf === "cats"
 
-            CostumeTiles { offer: stock; family: "neko" }
-        }
-        // Each shelf has a word to say where it has room to spare.
-        Note {
-            y: panel.shelf === "gifts" ? 724 : 440
-            height: panel.shelf === "gifts" ? 116 : 200
-            visible: panel.shelf !== "everyday" || everyday.current === everyday.count - 1
-            icon: ({ everyday: "sparkle", season: "blossom", limited: "star", gifts: "gift", cats: "cat" })[panel.shelf]
-            text: Words.of("wardrobe.about." + panel.shelf)
-        }
-    }
-
-    Item {
-        y: 290
-        width: 800
-        height: 900
-        visible: stock.shelves === "baby"
-
-        Heading { y: -76; text: Words.of("wardrobe.shelf.baby") }
-        Pager {
-            id: nursery
-            name: "babyCostume"
-            anchors.fill: parent
-            count: panel.pagesOf("baby")
-            page: CostumeShelf {
-                id: cot
-
-                required property int index
-
-                CostumeTiles { offer: stock; family: "baby"; model: panel.pageOf("baby", cot.index) }
+                CostumeTiles { offer: stock; family: "neko" }
+            }
+            // Each shelf has a word to say where it has room to spare.
+            Note {
+                y: panel.shelf === "gifts" ? 724 : 440
+                height: panel.shelf === "gifts" ? 116 : 200
+                visible: panel.shelf !== "everyday" || everyday.current === everyday.count - 1
+                icon: ({ everyday: "sparkle", season: "blossom", limited: "star", gifts: "gift", cats: "cat" })[panel.shelf]
+                text: Words.of("wardrobe.about." + panel.shelf)
             }
         }
+
         Item {
-            visible: nursery.current === nursery.count - 1
+            y: 290
+            width: 800
+            height: 900
+            visible: stock.shelves === "baby"
 
-            CostumeTile {
-                objectName: "mounthlyBtn_baby"
-                x: 544; y: 14
-                offer: stock; family: "baby"; number: panel.monthPiece
-                dateName: "mounthlyImg_baby"
-                closedText: Words.of("wardrobe.closed.month")
+            Heading { y: -76; text: Words.of("wardrobe.shelf.baby") }
+            Pager {
+                id: nursery
+                name: "babyCostume"
+                anchors.fill: parent
+                count: panel.pagesOf("baby")
+                page: CostumeShelf {
+                    id: cot
+
+                    required property int index
+
+                    CostumeTiles { offer: stock; family: "baby"; model: panel.pageOf("baby", cot.index) }
+                }
             }
-            Note { y: 440; icon: "dummy"; text: Words.of("wardrobe.about.baby") }
+            Item {
+                visible: nursery.current === nursery.count - 1
+
+                CostumeTile {
+                    objectName: "mounthlyBtn_baby"
+                    x: 544; y: 14
+                    offer: stock; family: "baby"; number: panel.monthPiece
+                    dateName: "mounthlyImg_baby"
+                    closedText: Words.of("wardrobe.closed.month")
+                }
+                Note { y: 440; icon: "dummy"; text: Words.of("wardrobe.about.baby") }
+            }
         }
-    }
 
-    Item {
-        y: 290
-        visible: stock.shelves === "night"
+        Item {
+            y: 290
+            visible: stock.shelves === "night"
 
-        Heading { y: -76; text: Words.of("wardrobe.shelf.night") }
-        Icon { id: babySleeps; objectName: "NightBabyEquipmentPanel"; name: "nightcap-baby"; x: 704; y: -96; visible: false }
-        CostumeShelf {
-            x: 136
-            columns: 2
+            Heading { y: -76; text: Words.of("wardrobe.shelf.night") }
+            CostumeShelf {
+                x: 136
+                columns: 2
 
-            CostumeTiles { offer: stock; family: "night"; baby: babySleeps.visible }
+                CostumeTiles { offer: stock; family: "night"; baby: babySleeps.visible }
+            }
+            Note { y: 744; height: 160; icon: "moon"; text: Words.of("wardrobe.about.night") }
         }
-        Note { y: 744; height: 160; icon: "moon"; text: Words.of("wardrobe.about.night") }
     }
 }

@@ -22,7 +22,12 @@ void LazyItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void LazyItem::buildIfNeeded() {
-    if (built || !look || !isComponentComplete() || !(eager || isSeen(*this)))
+    if (eager || isSeen(*this))
+        build();
+}
+
+void LazyItem::build() {
+    if (built || !look || !isComponentComplete())
         return;
     built = qobject_cast<QQuickItem*>(look->beginCreate(look->creationContext()));
     if (!built) {
@@ -35,6 +40,7 @@ void LazyItem::buildIfNeeded() {
         built->stackBefore(lowest);
     built->setSize(size());
     look->completeCreate();
+    emit lookBuilt(built);
 }
 
 } // namespace morqi::view

@@ -1,24 +1,33 @@
 #pragma once
-// An item whose looks cost nothing until it is seen.
+// An item whose looks cost nothing until they are seen.
 
 #include <QQmlComponent>
 #include <QQuickItem>
 
 namespace morqi::view {
 
-/// Builds its `look` when it is first visible, filling it and under its other children. The rules find
-/// only what exists when the scene loads, so a look that holds a named object must be `eager`.
+/// Builds its `look` when it is first visible, filling it and under its other children. A look may hold
+/// objects that the rules find by name if it says so with `holdsNames`: the scene then builds it as soon as
+/// it is asked for a name that it does not know yet. An `eager` look is built at once.
 class LazyItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* look MEMBER look NOTIFY declared)
     Q_PROPERTY(bool eager MEMBER eager NOTIFY declared)
+    Q_PROPERTY(bool holdsNames MEMBER holdsNames NOTIFY declared)
 
 public:
     using QQuickItem::QQuickItem;
 
+    /// Whether the look holds names and is not built yet.
+    bool awaitsNames() const { return holdsNames && look && !built; }
+    /// Builds the look now, seen or not, unless it is built already.
+    void build();
+
 signals:
     void declared();
+    /// The look has just been built, and stands under this item.
+    void lookBuilt(QQuickItem* look);
 
 protected:
     void componentComplete() override;
@@ -30,6 +39,7 @@ private:
 
     QQmlComponent* look = nullptr;
     bool eager = false;
+    bool holdsNames = false;
     QQuickItem* built = nullptr;
 };
 

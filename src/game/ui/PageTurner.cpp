@@ -3,16 +3,27 @@
 namespace morqi {
 
 PageTurner::PageTurner(Scene& scene, const Services& services, const std::string& name)
-    : GameComponent(scene, services), backButton(scene, name + "Back"), nextButton(scene, name + "Next") {
-    const auto nextName = [&] { return name + "Page" + std::to_string(PanelObjList.size()); };
-    do
-        PanelObjList.emplace_back(scene, nextName());
-    while (scene.has(nextName()));
-    if (scene.has(name + "Text"))
-        pageText = Text(scene, name + "Text");
-
+    : GameComponent(scene, services), pager(scene, name + "Pager"), backButton(scene, name + "Back"),
+      nextButton(scene, name + "Next"), name(name) {
     backButton.onTap([this] { BackPage(); });
     nextButton.onTap([this] { NextPage(); });
+}
+
+void PageTurner::onStart() {
+    // A closed panel's pages may not be built yet; they are turned to the first as they are.
+    pager.whenBuilt([this](const SceneObject&) { Initialize(); });
+}
+
+const std::vector<SceneObject>& PageTurner::pages() {
+    if (PanelObjList.empty()) {
+        const auto nextName = [&] { return name + "Page" + std::to_string(PanelObjList.size()); };
+        do
+            PanelObjList.push_back(pager.child(nextName()));
+        while (pager.holds(nextName()));
+        if (pager.holds(name + "Text"))
+            pageText = Text(pager.child(name + "Text"));
+    }
+    return PanelObjList;
 }
 
 void PageTurner::Initialize() {
@@ -31,10 +42,10 @@ void PageTurner::BackPage() {
 }
 
 void PageTurner::SetPage() {
-    const int lastPage = static_cast<int>(PanelObjList.size()) - 1;
+    const int lastPage = static_cast<int>(pages().size()) - 1;
     pageNum = std::clamp(pageNum, 0, lastPage);
     for (int page = 0; page <= lastPage; ++page)
-        PanelObjList[page].setShown(page == pageNum);
+        pages()[page].setShown(page == pageNum);
     backButton.setShown(pageNum > 0);
     nextButton.setShown(pageNum < lastPage);
     if (pageText)

@@ -5,10 +5,8 @@
 namespace morqi {
 
 PanelButton::PanelButton(Scene& scene, const Services& services) : GameComponent(scene, services) {
-    constexpr int kPanelIds = 32;
-    for (int id = 0; id < kPanelIds; ++id)
-        if (const std::string name = "panel" + std::to_string(id); scene.has(name))
-            panelList.try_emplace(static_cast<Panel>(id), scene, name);
+    for (const Panel id : kPanels)
+        panelList.try_emplace(id, scene, "panel" + std::to_string(static_cast<int>(id)));
 }
 
 void PanelButton::ShowPanel(Panel _panelID) {
