@@ -11,20 +11,22 @@ LazyItem {
 
     default property alias content: body.data
     property alias page: body.look
-    property alias title: heading.text
+    property string title
     // Names the title, for a rule that writes it.
-    property alias titleName: heading.objectName
+    property string titleName
     property int length: PaperPanel.Medium
     // False for a page that can only be left by one of its own choices.
     property bool hasBack: true
     property bool slides: true
-    property alias backText: back.text
-    property alias backIcon: back.icon
+    property string backText: Words.of("ui.back")
+    property string backIcon: "back"
+    // The back button, once the paper is built.
+    property Item backButton: null
 
     // What Escape does while this is the topmost page.
     function goBack() {
-        if (hasBack && back.enabled)
-            back.tapped();
+        if (hasBack && backButton?.enabled)
+            backButton.tapped();
     }
 
     width: 1080
@@ -42,48 +44,58 @@ LazyItem {
 
         MouseArea { anchors.fill: parent; hoverEnabled: true; onWheel: wheel => wheel.accepted = true }
     }
-    Picture {
-        art: ["ui/page-short", "ui/page-medium", "ui/page-tall"][panel.length]
+    Item {
         x: 60
         y: [500, 380, 240][panel.length]
         width: 960
         height: [800, 1120, 1440][panel.length]
         transform: Translate { id: slide }
 
-        Picture {
-            art: "ui/title"
-            x: 150
-            y: 4
-            width: 660
-            height: 130
+        // The paper, its title and its back button, which are built with the page.
+        LazyItem {
+            anchors.fill: parent
+            holdsNames: true
+            look: Picture {
+                art: ["ui/page-short", "ui/page-medium", "ui/page-tall"][panel.length]
 
-            // A title far too long for one line takes two of even length, rather than shrinking to a whisper.
-            TextMetrics { id: oneLine; font.family: Words.font; font.bold: Words.language !== 0; font.pixelSize: Theme.titleSize; text: heading.text }
-            Label {
-                id: heading
-                readonly property bool twoLines: oneLine.advanceWidth > 560 * 1.6
+                Picture {
+                    art: "ui/title"
+                    x: 150
+                    y: 4
+                    width: 660
+                    height: 130
 
-                x: twoLines ? 120 : 50
-                y: 22
-                width: twoLines ? 420 : 560
-                height: 82
-                size: Theme.titleSize
-                wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
-                maximumLineCount: 2
-                lineHeight: twoLines ? 0.9 : 1
+                    // A title far too long for one line takes two of even length, rather than shrinking to a whisper.
+                    TextMetrics { id: oneLine; font.family: Words.font; font.bold: Words.language !== 0; font.pixelSize: Theme.titleSize; text: heading.text }
+                    Label {
+                        id: heading
+                        readonly property bool twoLines: oneLine.advanceWidth > 560 * 1.6
+
+                        objectName: panel.titleName
+                        text: panel.title
+                        x: twoLines ? 120 : 50
+                        y: 22
+                        width: twoLines ? 420 : 560
+                        height: 82
+                        size: Theme.titleSize
+                        wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
+                        maximumLineCount: 2
+                        lineHeight: twoLines ? 0.9 : 1
+                    }
+                }
+                ActionButton {
+                    objectName: panel.objectName ? panel.objectName + "Back" : ""
+                    visible: panel.hasBack
+                    x: 290
+                    y: parent.height + 4
+                    tone: ActionButton.Quiet
+                    icon: panel.backIcon
+                    text: panel.backText
+                    Component.onCompleted: panel.backButton = this
+                }
             }
         }
         LazyItem { id: body; x: 92; y: 160; width: 800; height: parent.height - 220; holdsNames: true }
-        ActionButton {
-            id: back
-            objectName: panel.objectName ? panel.objectName + "Back" : ""
-            visible: panel.hasBack
-            x: 290
-            y: parent.height + 4
-            tone: ActionButton.Quiet
-            icon: "back"
-            text: Words.of("ui.back")
-        }
     }
     NumberAnimation { id: slideIn; target: slide; property: "y"; from: 110; to: 0; duration: 200; easing.type: Easing.OutCubic }
 }

@@ -19,61 +19,65 @@ PaperPanel {
     title: Words.of("hospitality.title")
     length: PaperPanel.Tall
 
-    Paragraph { width: 800; height: 110; size: 34; text: Words.of("hospitality.about") }
-    Row {
-        x: 4
-        y: 124
-        spacing: 16
+    // Out of the page, since the title reads it.
+    Picture { id: info; objectName: "hospitalityInfoImage"; art: "hospitality/item0"; x: 250; y: 404; width: 300; height: 300 }
 
-        Repeater {
-            model: panel.sets.length
+    page: Item {
+        Paragraph { width: 800; height: 110; size: 34; text: Words.of("hospitality.about") }
+        Row {
+            x: 4
+            y: 124
+            spacing: 16
 
-            Tappable {
-                id: choice
+            Repeater {
+                model: panel.sets.length
 
-                required property int index
+                Tappable {
+                    id: choice
 
-                objectName: "hospitalityChoice" + index
-                width: 186
-                height: 186
+                    required property int index
 
-                Rectangle {
-                    // The rules write "selected" or "unselected".
-                    property string art: "unselected"
+                    objectName: "hospitalityChoice" + index
+                    width: 186
+                    height: 186
 
-                    objectName: "ButtonBackImageList" + choice.index
-                    anchors.fill: parent
-                    radius: 34
-                    color: art === "selected" ? Theme.gold : Theme.paperShade
-                    border { color: Theme.ink; width: art === "selected" ? Theme.outline : 0 }
+                    Rectangle {
+                        // The rules write "selected" or "unselected".
+                        property string art: "unselected"
+
+                        objectName: "ButtonBackImageList" + choice.index
+                        anchors.fill: parent
+                        radius: 34
+                        color: art === "selected" ? Theme.gold : Theme.paperShade
+                        border { color: Theme.ink; width: art === "selected" ? Theme.outline : 0 }
+                    }
+                    Picture { art: "hospitality/item" + choice.index; anchors { fill: parent; margins: 10 } }
                 }
-                Picture { art: "hospitality/item" + choice.index; anchors { fill: parent; margins: 10 } }
             }
         }
-    }
 
-    Heading { y: 336; text: Words.of("hospitality." + panel.chosen + ".name") }
-    Picture { id: info; objectName: "hospitalityInfoImage"; art: "hospitality/item0"; x: 250; y: 404; width: 300; height: 300 }
-    Note {
-        y: 710
-        icon: panel.chosen === "marshmallow" ? "tap" : "hospitality"
-        text: Words.of("hospitality." + panel.chosen + ".about")
-    }
+        Heading { y: 336; text: Words.of("hospitality." + panel.chosen + ".name") }
+        Note {
+            y: 710
+            icon: panel.chosen === "marshmallow" ? "tap" : "hospitality"
+            text: Words.of("hospitality." + panel.chosen + ".about")
+        }
 
-    Order { objectName: "SetButton"; icon: "check"; text: Words.of("hospitality.order") }
-    Order { objectName: "TidyButton"; icon: "home"; text: Words.of("hospitality.tidy") }
-    Order {
-        objectName: "convertButton"
-        icon: enabled ? "home" : "clock"
-        text: Words.of(enabled ? "hospitality.tidy" : "hospitality.busy")
-    }
-    ActionButton {
-        objectName: "hospitalityLinkButton"
-        x: 140
-        y: 1080
-        width: 520
-        tone: ActionButton.Quiet
-        icon: "friends"
-        text: Words.of("hospitality.link")
+        Order { objectName: "SetButton"; icon: "check"; text: Words.of("hospitality.order") }
+        Order { objectName: "TidyButton"; icon: "home"; text: Words.of("hospitality.tidy") }
+        Order {
+            objectName: "convertButton"
+            icon: enabled ? "home" : "clock"
+            text: Words.of(enabled ? "hospitality.tidy" : "hospitality.busy")
+        }
+        ActionButton {
+            objectName: "hospitalityLinkButton"
+            x: 140
+            y: 1080
+            width: 520
+            tone: ActionButton.Quiet
+            icon: "friends"
+            text: Words.of("hospitality.link")
+        }
     }
 }

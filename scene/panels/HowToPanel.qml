@@ -19,26 +19,34 @@ PaperPanel {
     slides: false
     backText: Words.of("ui.close")
     backIcon: "check"
-    onVisibleChanged: if (visible) pager.turnTo(0)
 
-    Pager {
-        id: pager
-        name: "howTo"
-        anchors.fill: parent
-        turnsItself: true
-        count: panel.lessons.length
-        page: LazyItem {
-            id: page
+    page: Item {
+        Connections {
+            target: panel
+            function onVisibleChanged() {
+                if (panel.visible)
+                    pager.turnTo(0);
+            }
+        }
+        Pager {
+            id: pager
+            name: "howTo"
+            anchors.fill: parent
+            turnsItself: true
+            count: panel.lessons.length
+            page: LazyItem {
+                id: page
 
-            required property int index
-            readonly property var lesson: panel.lessons[index]
-            readonly property string key: "howTo." + lesson.topic
+                required property int index
+                readonly property var lesson: panel.lessons[index]
+                readonly property string key: "howTo." + lesson.topic
 
-            look: Item {
-                HowToPicture { topic: page.lesson.topic }
-                Label { y: 460; width: 800; height: 80; size: 50; color: Theme.tealDeep; text: Words.of(page.key + ".title") }
-                Paragraph { x: 10; y: 546; width: 780; height: 290; text: Words.of(page.key + ".about") }
-                Note { y: 856; icon: page.lesson.noteIcon; text: Words.of(page.key + ".note") }
+                look: Item {
+                    HowToPicture { topic: page.lesson.topic }
+                    Label { y: 460; width: 800; height: 80; size: 50; color: Theme.tealDeep; text: Words.of(page.key + ".title") }
+                    Paragraph { x: 10; y: 546; width: 780; height: 290; text: Words.of(page.key + ".about") }
+                    Note { y: 856; icon: page.lesson.noteIcon; text: Words.of(page.key + ".note") }
+                }
             }
         }
     }

@@ -16,20 +16,22 @@ PaperPanel {
     title: Words.of("toys.title")
     length: PaperPanel.Short
 
-    Toy {
-        objectName: "crabButton"
-        frameName: "buttonImageList1"
-        x: 104
-        text: Words.of("toys.crabs")
+    page: Item {
+        Toy {
+            objectName: "crabButton"
+            frameName: "buttonImageList1"
+            x: 104
+            text: Words.of("toys.crabs")
 
-        Picture { art: "toys/crab0"; x: 43; y: 34; width: 170; height: 150 }
+            Picture { art: "toys/crab0"; x: 43; y: 34; width: 170; height: 150 }
+        }
+        Toy {
+            objectName: "plushButton"
+            frameName: "buttonImageList2"
+            x: 440
+            art: "toys/plush#0"
+            text: Words.of("toys.plush")
+        }
+        Paragraph { y: 390; width: 800; height: 190; size: 34; text: Words.of("toys.about") }
     }
-    Toy {
-        objectName: "plushButton"
-        frameName: "buttonImageList2"
-        x: 440
-        art: "toys/plush#0"
-        text: Words.of("toys.plush")
-    }
-    Paragraph { y: 390; width: 800; height: 190; size: 34; text: Words.of("toys.about") }
 }

@@ -12,7 +12,6 @@
 #include <QQmlEngine>
 
 #include <cmath>
-#include <map>
 
 namespace morqi {
 
@@ -23,8 +22,8 @@ struct SceneLink {
     std::string awaited;
     /// What waits for the object to be built.
     std::vector<std::function<void(QQuickItem&)>> onBuilt;
-    /// The last write of each kind made before the object was built.
-    std::map<std::string, std::function<void(QQuickItem&)>, std::less<>> writes;
+    /// The last write of each kind made before the object was built, in the order that they were made.
+    std::vector<std::pair<std::string, std::function<void(QQuickItem&)>>> writes;
 
     void bind(QQuickItem& built) {
         item = &built;
@@ -157,9 +156,10 @@ void SceneObject::setName(std::string_view name) const {
 bool SceneObject::deferred(const char* kind, std::function<void(const SceneObject&)> write) const {
     if (!link || link->awaited.empty())
         return false;
-    link->writes[kind] = [&scene = link->scene, write = std::move(write)](QQuickItem& built) {
+    std::erase_if(link->writes, [kind](const auto& earlier) { return earlier.first == kind; });
+    link->writes.emplace_back(kind, [&scene = link->scene, write = std::move(write)](QQuickItem& built) {
         write(SceneObject(scene, built));
-    };
+    });
     return true;
 }
 
@@ -326,9 +326,8 @@ void SceneObject::whenBuilt(std::function<void(const SceneObject&)> use) const {
         use(*this);
         return;
     }
-    link->onBuilt.push_back([&scene = link->scene, use = std::move(use)](QQuickItem& built) {
-        use(SceneObject(scene, built));
-    });
+    link->onBuilt.push_back(
+        [&scene = link->scene, use = std::move(use)](QQuickItem& built) { use(SceneObject(scene, built)); });
 }
 
 std::string Image::sprite() const {
@@ -336,13 +335,16 @@ std::string Image::sprite() const {
 }
 
 void Image::setSprite(std::string_view sprite) const {
-    if (deferred("art", [sprite = std::string(sprite)](const SceneObject& object) { Image(object).setSprite(sprite); }))
+    if (deferred("art", [sprite = std::string(sprite)](const SceneObject& object) {
+            Image(object).setSprite(sprite);
+        }))
         return;
     write(item(), "art", toQt(sprite));
 }
 
 void Image::setColor(std::string_view color) const {
-    if (deferred("color", [color = std::string(color)](const SceneObject& object) { Image(object).setColor(color); }))
+    if (deferred("color",
+                 [color = std::string(color)](const SceneObject& object) { Image(object).setColor(color); }))
         return;
     write(item(), "color", QColor(toQt(color)));
 }
@@ -362,13 +364,15 @@ std::string Text::text() const {
 }
 
 void Text::setText(std::string_view text) const {
-    if (deferred("text", [text = std::string(text)](const SceneObject& object) { Text(object).setText(text); }))
+    if (deferred("text",
+                 [text = std::string(text)](const SceneObject& object) { Text(object).setText(text); }))
         return;
     write(item(), "text", toQt(text));
 }
 
 void Text::setFont(std::string_view family) const {
-    if (deferred("font", [family = std::string(family)](const SceneObject& object) { Text(object).setFont(family); }))
+    if (deferred("font",
+                 [family = std::string(family)](const SceneObject& object) { Text(object).setFont(family); }))
         return;
     auto font = read(item(), "font").value<QFont>();
     font.setFamily(toQt(family));
@@ -386,6 +390,8 @@ float Slider::value() const {
 }
 
 void Slider::setValue(float value) const {
+    if (deferred("value", [value](const SceneObject& object) { Slider(object).setValue(value); }))
+        return;
     write(item(), "value", std::clamp(finite(item(), value), 0.0f, maximum()));
 }
 
@@ -394,12 +400,15 @@ float Slider::maximum() const {
 }
 
 void Slider::setMaximum(float maximum) const {
+    if (deferred("to", [maximum](const SceneObject& object) { Slider(object).setMaximum(maximum); }))
+        return;
     write(item(), "to", std::max(finite(item(), maximum), 0.0f));
     setValue(value());
 }
 
 void InputField::setEditable(bool editable) const {
-    if (deferred("readOnly", [editable](const SceneObject& object) { InputField(object).setEditable(editable); }))
+    if (deferred("readOnly",
+                 [editable](const SceneObject& object) { InputField(object).setEditable(editable); }))
         return;
     write(item(), "readOnly", !editable);
 }

@@ -9,7 +9,7 @@ namespace morqi {
 
 Scene::Scene(Engine& engine, std::unique_ptr<QQuickItem> root)
     : engine(engine), rootItem(std::move(root)), builtListener(std::make_unique<QObject>()) {
-    learn(*rootItem);
+    learn(*rootItem, 0);
 }
 
 Scene::~Scene() {
@@ -29,11 +29,9 @@ void Scene::broadcast(void (Component::*hook)()) {
 }
 
 bool Scene::has(std::string_view name) const {
-    while (!items.contains(name)) {
-        fprintf(stderr, "TMP building for [%s] %zu\n", std::string(name).c_str(), name.size());
+    while (!items.contains(name))
         if (!buildOne())
             return false;
-    }
     return true;
 }
 
@@ -70,25 +68,41 @@ void Scene::buildEverything() {
         throw std::runtime_error("the scene has no single object for the names " + problems);
 }
 
-void Scene::learn(QQuickItem& part) const {
+void Scene::learn(QQuickItem& part, std::ptrdiff_t at) const {
     std::vector<QQuickItem*> named;
+    std::vector<view::LazyItem*> parts;
     view::forEachItem(part, [&](QQuickItem& item) {
         if (auto* lazy = qobject_cast<view::LazyItem*>(&item); lazy && lazy->awaitsNames()) {
-            waiting.push_back(lazy);
-            QObject::connect(lazy, &view::LazyItem::lookBuilt, builtListener.get(), [this, lazy](QQuickItem* look) {
-                std::erase(waiting, lazy);
-                learn(*look);
-            });
+            parts.push_back(lazy);
+            QObject::connect(lazy, &view::LazyItem::lookBuilt, builtListener.get(),
+                             [this, lazy](QQuickItem* look) {
+                                 // The parts inside it wait in its place, so that the waiting parts stay in
+                                 // the order of the tree.
+                                 const auto place = std::ranges::find(waiting, lazy);
+                                 const auto index = place - waiting.begin();
+                                 if (place != waiting.end())
+                                     waiting.erase(place);
+                                 learn(*look, index);
+                             });
             QObject::connect(lazy, &QObject::destroyed, builtListener.get(),
                              [this, lazy] { std::erase(waiting, lazy); });
         }
         if (item.objectName().isEmpty())
             return;
-        const auto [entry, isNew] = items.emplace(item.objectName().toStdString(), &item);
+        std::string name = item.objectName().toStdString();
+        const auto [entry, isNew] = items.emplace(name, &item);
         if (!isNew)
             entry->second = nullptr;
         named.push_back(&item);
+        // Some objects, such as the lines of a list, come and go with what is in view.
+        QObject::connect(
+            &item, &QObject::destroyed, builtListener.get(), [this, dying = &item, name = std::move(name)] {
+                if (const auto gone = items.find(name); gone != items.end() && gone->second == dying)
+                    items.erase(gone);
+            });
     });
+    waiting.insert(waiting.begin() + std::min<std::ptrdiff_t>(at, std::ssize(waiting)), parts.begin(),
+                   parts.end());
     // Only now, with the part's every name learnt, since binding may ask for more of them.
     for (QQuickItem* item : named) {
         const auto [first, last] = awaited.equal_range(item->objectName().toStdString());

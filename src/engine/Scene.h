@@ -3,6 +3,7 @@
 
 #include "engine/Tween.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,8 +87,9 @@ private:
 
     void adopt(std::unique_ptr<Component> component, const std::type_info& type);
     Component& find(const std::type_info& type) const;
-    /// Learns the names at and under `part`, binds what waits for them, and notes the parts that wait.
-    void learn(QQuickItem& part) const;
+    /// Learns the names at and under `part`, binds what waits for them, and notes the parts in it that wait,
+    /// at the place `at` in the list of them.
+    void learn(QQuickItem& part, std::ptrdiff_t at) const;
     /// Builds the first part that waits, if any does.
     bool buildOne() const;
 

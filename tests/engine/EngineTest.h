@@ -62,6 +62,17 @@ protected:
                 objectName: "template"
                 property Component blueprint: Node { Node { objectName: "part" } }
             }
+            LazyItem {
+                objectName: "drawer"; visible: false; holdsNames: true
+                look: Item {
+                    Item { objectName: "sock"; property string text: "plain"; signal tapped }
+                    LazyItem { holdsNames: true; look: Item { objectName: "lining" } }
+                }
+            }
+            LazyItem {
+                objectName: "attic"; visible: false; holdsNames: true
+                look: Item { objectName: "trunk" }
+            }
         })";
 
     void SetUp() override {

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "engine/view/Items.h"
 #include "engine/view/Raster.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ TEST_F(Handles, AnObjectIsShownWhateverItsParentIs) {
 
 TEST_F(Handles, MisuseThrowsAndNamesTheObject) {
     const std::pair<std::function<void()>, const char*> cases[] = {
-        {[&] { object("nobody"); }, "no object named \"nobody\""},
+        {[&] { object("nobody").isShown(); }, "no object named \"nobody\""},
         {[&] { object("twin"); }, "more than one object named \"twin\""},
         {[&] { Button(object("box")); }, "\"box\" is no button"},
         {[&] { Model(object("box")); }, "\"box\" is not a Rig"},
@@ -77,6 +78,47 @@ TEST_F(Handles, ATemplatesCopyIsAnchoredInItsParentAndTakesItsTweensWithIt) {
     frames(1);
     EXPECT_FALSE(copy);
     EXPECT_FALSE(bob.playing());
+}
+
+using Waiting = EngineTest;
+
+bool built(const Scene& scene, const char* name) {
+    return view::findItem(scene.root(), name) != nullptr;
+}
+
+TEST_F(Waiting, WritesAndListenersWaitForTheirPartWhichIsBuiltWhenFirstSeen) {
+    int taps = 0;
+    {
+        const Text sock(engine.scene(), "sock");
+        sock.setText("striped");
+        sock.hide();
+        Button(sock).onTap([&] { ++taps; });
+    }
+    frames(1);
+    EXPECT_FALSE(built(engine.scene(), "sock"));
+
+    object("drawer").show();
+    ASSERT_TRUE(built(engine.scene(), "sock"));
+    EXPECT_EQ(Text(object("sock")).text(), "striped");
+    EXPECT_FALSE(object("sock").isShown());
+    QMetaObject::invokeMethod(&object("sock").item(), "tapped");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Waiting, ReadingAnObjectBuildsThePartsBeforeItInTheTreeAndNoMore) {
+    EXPECT_TRUE(object("lining").isShown());
+    EXPECT_TRUE(built(engine.scene(), "sock"));
+    EXPECT_FALSE(built(engine.scene(), "trunk"));
+    EXPECT_TRUE(engine.scene().has("trunk"));
+    EXPECT_FALSE(engine.scene().has("nobody"));
+}
+
+TEST_F(Waiting, ANameThatNoObjectHasIsReportedWhenEverythingIsBuilt) {
+    const SceneObject ghost(engine.scene(), "ghost");
+    ghost.hide();
+    EXPECT_THAT([&] { engine.scene().buildEverything(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("\"ghost\"")));
+    EXPECT_TRUE(built(engine.scene(), "trunk"));
 }
 
 using Tweening = EngineTest;

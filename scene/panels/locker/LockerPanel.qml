@@ -1,23 +1,25 @@
 import QtQuick
 import MorQi
 
-// The locker: one of its pages at a time, and over that one of its notes.
-Item {
+// The locker: one of its pages at a time, and over that one of its notes. They are built when it first opens.
+LazyItem {
     objectName: "lockerPanel"
     width: 1080
     height: 1920
     visible: false
+    holdsNames: true
 
-    LockerHome {}
-    PaperPanel {
-        objectName: "lockerPage5"
-        titleName: "text_searchLockerTitle"
-        length: PaperPanel.Short
+    look: Item {
+        LockerHome {}
+        PaperPanel {
+            objectName: "lockerPage5"
+            titleName: "text_searchLockerTitle"
+            length: PaperPanel.Short
 
-        Icon { name: "key"; x: 320; size: 160 }
-        Paragraph { objectName: "text_searchLockerExplain"; y: 176; width: 800; height: 90 }
-        InputField { id: typedKey; objectName: "transferCodeInputField_getLocker"; x: 20; y: 284; width: 760 }
-        ActionButton { objectName: "getLockerButton"; x: 80; y: 440; width: 640; icon: "locker"; text: Words.of("locker.open"); onTapped: typedKey.finish() }
+            Icon { name: "key"; x: 320; size: 160 }
+            Paragraph { objectName: "text_searchLockerExplain"; y: 176; width: 800; height: 90 }
+            InputField { id: typedKey; objectName: "transferCodeInputField_getLocker"; x: 20; y: 284; width: 760 }
+            ActionButton { objectName: "getLockerButton"; x: 80; y: 440; width: 640; icon: "locker"; text: Words.of("locker.open"); onTapped: typedKey.finish() }
     }
     PaperPanel {
         objectName: "lockerPage6"
@@ -110,6 +112,7 @@ Item {
     }
     NoticePanel { objectName: "lockerInfo7"; title: Words.of("locker.parcels"); picture: "parcel"; textName: "text_finishCheckPresent_update" }
     NoticePanel { objectName: "lockerInfo8"; title: Words.of("locker.parcels"); picture: "parcel-empty"; textName: "text_finishCheckPresent_nun_update" }
+    }
 
     component BrowserWarning: ConfirmPanel {
         property alias warningName: warning.objectName

@@ -25,9 +25,10 @@ enum class Panel {
     Eels = 23,
     EelsUnavailable = 24,
 };
-constexpr Panel kPanels[] = {Panel::Water,   Panel::Food,        Panel::Costumes,    Panel::Settings, Panel::Records,
-                             Panel::Profile, Panel::Toys,        Panel::Hospitality, Panel::Babysitter,
-                             Panel::Ticket,  Panel::TicketError, Panel::Eels,        Panel::EelsUnavailable};
+constexpr Panel kPanels[] = {Panel::Water,          Panel::Food,    Panel::Costumes,    Panel::Settings,
+                             Panel::Records,        Panel::Profile, Panel::Toys,        Panel::Hospitality,
+                             Panel::Babysitter,     Panel::Ticket,  Panel::TicketError, Panel::Eels,
+                             Panel::EelsUnavailable};
 
 class PanelButton : public GameComponent {
 public:

@@ -1,3 +1,4 @@
+#include "engine/view/Items.h"
 #include "game/core/DebugScript.h"
 #include "harness/GameTest.h"
 
@@ -58,6 +59,18 @@ TEST_F(Screen, EachStateOffersItsOwnTabsAndButtons) {
         EXPECT_EQ(seen, offered);
         EXPECT_EQ(openTabs(), tabs);
     }
+}
+
+TEST_F(Screen, TheClosedPagesWaitUntilOpenedAndHoldEveryNameThatTheRulesAskFor) {
+    start(adult());
+    wait(2s);
+    const auto built = [this](const char* name) { return view::findItem(scene().root(), name) != nullptr; };
+    for (const char* onAClosedPage :
+         {"cleanWaterButton", "costumeNext", "OpenReview", "geneRecordList", "lockerPage5"})
+        EXPECT_FALSE(built(onAClosedPage)) << onAClosedPage;
+    tap("tab0");
+    EXPECT_TRUE(built("cleanWaterButton"));
+    EXPECT_NO_THROW(scene().buildEverything());
 }
 
 TEST_F(Screen, TheSettingsCoverEveryTabUntilEscapeClosesThem) {
