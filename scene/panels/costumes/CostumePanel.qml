@@ -39,7 +39,13 @@ PaperPanel {
 
     CostumeOffer { id: stock }
     WornCostume { offer: stock; baby: babySleeps.visible }
-    Icon { id: babySleeps; objectName: "NightBabyEquipmentPanel"; name: "nightcap-baby"; x: 704; y: 194; visible: false }
+    // Out of the page, since the worn costume reads it: on the night shelf, whether the baby sleeps in these.
+    Item {
+        y: 290
+        visible: stock.shelves === "night"
+
+        Icon { id: babySleeps; objectName: "NightBabyEquipmentPanel"; name: "nightcap-baby"; x: 704; y: -96; visible: false }
+    }
 
     page: Item {
         Item {
