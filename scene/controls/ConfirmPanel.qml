@@ -5,25 +5,35 @@ import MorQi
 PaperPanel {
     id: panel
 
-    property alias picture: drawing.name
-    property alias text: words.text
-    property alias textName: words.objectName
-    property alias confirmName: confirm.objectName
-    property alias confirmText: confirm.text
-    property alias confirmIcon: confirm.icon
-    property alias confirmTone: confirm.tone
+    property string picture
+    property string text
+    property string textName
+    property string confirmName
+    property string confirmText
+    property string confirmIcon: "check"
+    property int confirmTone: ActionButton.Action
 
     length: PaperPanel.Short
 
-    Picture {
-        art: "ui/plate"
-        x: 280
-        y: -12
-        width: 240
-        height: 200
+    page: Item {
+        Picture {
+            art: "ui/plate"
+            x: 280
+            y: -12
+            width: 240
+            height: 200
 
-        Icon { id: drawing; anchors.centerIn: parent; size: 150 }
+            Icon { name: panel.picture; anchors.centerIn: parent; size: 150 }
+        }
+        Paragraph { objectName: panel.textName; text: panel.text; y: 196; width: 800; height: 230 }
+        ActionButton {
+            objectName: panel.confirmName
+            x: 80
+            y: 440
+            width: 640
+            icon: panel.confirmIcon
+            tone: panel.confirmTone
+            text: panel.confirmText
+        }
     }
-    Paragraph { id: words; y: 196; width: 800; height: 230 }
-    ActionButton { id: confirm; x: 80; y: 440; width: 640; icon: "check" }
 }

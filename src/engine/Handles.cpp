@@ -22,16 +22,12 @@ struct SceneLink {
     std::string awaited;
     /// What waits for the object to be built.
     std::vector<std::function<void(QQuickItem&)>> onBuilt;
-    /// The last write of each kind made before the object was built, in the order that they were made.
-    std::vector<std::pair<std::string, std::function<void(QQuickItem&)>>> writes;
 
     void bind(QQuickItem& built) {
         item = &built;
         awaited.clear();
         for (const auto& use : std::exchange(onBuilt, {}))
             use(built);
-        for (const auto& [kind, write] : std::exchange(writes, {}))
-            write(built);
     }
 };
 
@@ -156,10 +152,10 @@ void SceneObject::setName(std::string_view name) const {
 bool SceneObject::deferred(const char* kind, std::function<void(const SceneObject&)> write) const {
     if (!link || link->awaited.empty())
         return false;
-    std::erase_if(link->writes, [kind](const auto& earlier) { return earlier.first == kind; });
-    link->writes.emplace_back(kind, [&scene = link->scene, write = std::move(write)](QQuickItem& built) {
-        write(SceneObject(scene, built));
-    });
+    link->scene.whenBuilt(link->awaited, kind,
+                          [&scene = link->scene, write = std::move(write)](QQuickItem& built) {
+                              write(SceneObject(scene, built));
+                          });
     return true;
 }
 

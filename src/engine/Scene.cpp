@@ -57,6 +57,14 @@ void Scene::whenBuilt(std::string name, std::function<void(QQuickItem&)> bind) {
     awaited.emplace(std::move(name), std::move(bind));
 }
 
+void Scene::whenBuilt(std::string_view name, std::string_view kind, std::function<void(QQuickItem&)> write) {
+    auto entry = writesAwaited.find(name);
+    if (entry == writesAwaited.end())
+        entry = writesAwaited.emplace(std::string(name), std::vector<Write>()).first;
+    std::erase_if(entry->second, [kind](const Write& earlier) { return earlier.kind == kind; });
+    entry->second.push_back({std::string(kind), std::move(write)});
+}
+
 void Scene::buildEverything() {
     while (buildOne()) {
     }
@@ -112,6 +120,13 @@ void Scene::learn(QQuickItem& part, std::ptrdiff_t at) const {
         awaited.erase(first, last);
         for (const auto& bind : binds)
             engine.contain([&] { bind(*item); });
+        if (const auto writes = writesAwaited.find(item->objectName().toStdString());
+            writes != writesAwaited.end()) {
+            const std::vector<Write> made = std::move(writes->second);
+            writesAwaited.erase(writes);
+            for (const Write& write : made)
+                engine.contain([&] { write.make(*item); });
+        }
     }
 }
 

@@ -66,6 +66,10 @@ public:
     bool isWaiting() const { return !waiting.empty(); }
     /// Calls `bind` with the object of that name when a waiting part that holds it is built.
     void whenBuilt(std::string name, std::function<void(QQuickItem&)> bind);
+    /// Keeps a write of one kind to the object of that name until it is built, and then makes it after the
+    /// binding, and after the writes of other kinds that came before it. It replaces an earlier write of the
+    /// same kind to the same object, through whichever handle.
+    void whenBuilt(std::string_view name, std::string_view kind, std::function<void(QQuickItem&)> write);
     /// Builds every part that waits, and throws, naming them, if a name that was asked for belongs to no
     /// object, or to more than one.
     void buildEverything();
@@ -98,6 +102,11 @@ private:
     mutable std::map<std::string, QQuickItem*, std::less<>> items; ///< null for a name that is used twice
     mutable std::vector<view::LazyItem*> waiting;                  ///< in the order of the tree
     mutable std::multimap<std::string, std::function<void(QQuickItem&)>, std::less<>> awaited;
+    struct Write {
+        std::string kind;
+        std::function<void(QQuickItem&)> make;
+    };
+    mutable std::map<std::string, std::vector<Write>, std::less<>> writesAwaited; ///< by name, in order
     mutable std::set<std::string, std::less<>> namesAsked; ///< to check them all once everything is built
     /// Hears the waiting parts being built; it goes before the objects do.
     std::unique_ptr<QObject> builtListener;

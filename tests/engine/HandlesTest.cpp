@@ -90,8 +90,10 @@ TEST_F(Waiting, WritesAndListenersWaitForTheirPartWhichIsBuiltWhenFirstSeen) {
     int taps = 0;
     {
         const Text sock(engine.scene(), "sock");
-        sock.setText("striped");
+        sock.setText("dotted");
         sock.hide();
+        // The last write wins, whichever handle made it.
+        Text(engine.scene(), "sock").setText("striped");
         Button(sock).onTap([&] { ++taps; });
     }
     frames(1);
