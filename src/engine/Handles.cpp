@@ -322,7 +322,7 @@ void SceneObject::whenBuilt(std::function<void(const SceneObject&)> use) const {
         use(*this);
         return;
     }
-    link->onBuilt.push_back(
+    link->onBuilt.emplace_back(
         [&scene = link->scene, use = std::move(use)](QQuickItem& built) { use(SceneObject(scene, built)); });
 }
 

@@ -82,51 +82,62 @@ void Scene::learn(QQuickItem& part, std::ptrdiff_t at) const {
     view::forEachItem(part, [&](QQuickItem& item) {
         if (auto* lazy = qobject_cast<view::LazyItem*>(&item); lazy && lazy->awaitsNames()) {
             parts.push_back(lazy);
-            QObject::connect(lazy, &view::LazyItem::lookBuilt, builtListener.get(),
-                             [this, lazy](QQuickItem* look) {
-                                 // The parts inside it wait in its place, so that the waiting parts stay in
-                                 // the order of the tree.
-                                 const auto place = std::ranges::find(waiting, lazy);
-                                 const auto index = place - waiting.begin();
-                                 if (place != waiting.end())
-                                     waiting.erase(place);
-                                 learn(*look, index);
-                             });
-            QObject::connect(lazy, &QObject::destroyed, builtListener.get(),
-                             [this, lazy] { std::erase(waiting, lazy); });
+            awaitBuilding(*lazy);
         }
-        if (item.objectName().isEmpty())
-            return;
-        std::string name = item.objectName().toStdString();
-        const auto [entry, isNew] = items.emplace(name, &item);
-        if (!isNew)
-            entry->second = nullptr;
-        named.push_back(&item);
-        // Some objects, such as the lines of a list, come and go with what is in view.
-        QObject::connect(
-            &item, &QObject::destroyed, builtListener.get(), [this, dying = &item, name = std::move(name)] {
-                if (const auto gone = items.find(name); gone != items.end() && gone->second == dying)
-                    items.erase(gone);
-            });
+        if (!item.objectName().isEmpty()) {
+            learnName(item);
+            named.push_back(&item);
+        }
     });
     waiting.insert(waiting.begin() + std::min<std::ptrdiff_t>(at, std::ssize(waiting)), parts.begin(),
                    parts.end());
     // Only now, with the part's every name learnt, since binding may ask for more of them.
-    for (QQuickItem* item : named) {
-        const auto [first, last] = awaited.equal_range(item->objectName().toStdString());
-        std::vector<std::function<void(QQuickItem&)>> binds;
-        for (auto entry = first; entry != last; ++entry)
-            binds.push_back(std::move(entry->second));
-        awaited.erase(first, last);
-        for (const auto& bind : binds)
-            engine.contain([&] { bind(*item); });
-        if (const auto writes = writesAwaited.find(item->objectName().toStdString());
-            writes != writesAwaited.end()) {
-            const std::vector<Write> made = std::move(writes->second);
-            writesAwaited.erase(writes);
-            for (const Write& write : made)
-                engine.contain([&] { write.make(*item); });
-        }
+    for (QQuickItem* item : named)
+        bindAwaited(*item);
+}
+
+void Scene::awaitBuilding(view::LazyItem& part) const {
+    QObject::connect(&part, &view::LazyItem::lookBuilt, builtListener.get(),
+                     [this, lazy = &part](QQuickItem* look) {
+                         // The parts inside it wait in its place, so that the waiting parts stay in the order
+                         // of the tree.
+                         const auto place = std::ranges::find(waiting, lazy);
+                         const auto index = place - waiting.begin();
+                         if (place != waiting.end())
+                             waiting.erase(place);
+                         learn(*look, index);
+                     });
+    QObject::connect(&part, &QObject::destroyed, builtListener.get(),
+                     [this, lazy = &part] { std::erase(waiting, lazy); });
+}
+
+void Scene::learnName(QQuickItem& item) const {
+    std::string name = item.objectName().toStdString();
+    const auto [entry, isNew] = items.emplace(name, &item);
+    if (!isNew)
+        entry->second = nullptr;
+    // Some objects, such as the lines of a list, come and go with what is in view.
+    QObject::connect(&item, &QObject::destroyed, builtListener.get(),
+                     [this, dying = &item, name = std::move(name)] {
+                         if (const auto gone = items.find(name); gone != items.end() && gone->second == dying)
+                             items.erase(gone);
+                     });
+}
+
+void Scene::bindAwaited(QQuickItem& item) const {
+    const std::string name = item.objectName().toStdString();
+    const auto [first, last] = awaited.equal_range(name);
+    std::vector<std::function<void(QQuickItem&)>> binds;
+    for (auto entry = first; entry != last; ++entry)
+        binds.push_back(std::move(entry->second));
+    awaited.erase(first, last);
+    for (const auto& bind : binds)
+        engine.contain([&] { bind(item); });
+    if (const auto writes = writesAwaited.find(name); writes != writesAwaited.end()) {
+        const std::vector<Write> made = std::move(writes->second);
+        writesAwaited.erase(writes);
+        for (const Write& write : made)
+            engine.contain([&] { write.make(item); });
     }
 }
 

@@ -94,6 +94,11 @@ private:
     /// Learns the names at and under `part`, binds what waits for them, and notes the parts in it that wait,
     /// at the place `at` in the list of them.
     void learn(QQuickItem& part, std::ptrdiff_t at) const;
+    /// Learns the part's names when it is built.
+    void awaitBuilding(view::LazyItem& part) const;
+    void learnName(QQuickItem& item) const;
+    /// Binds the handles that wait for the object, and makes the writes that wait for it.
+    void bindAwaited(QQuickItem& item) const;
     /// Builds the first part that waits, if any does.
     bool buildOne() const;
 
