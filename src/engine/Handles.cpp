@@ -26,8 +26,9 @@ struct SceneLink {
     void bind(QQuickItem& built) {
         item = &built;
         awaited.clear();
+        // One that fails, such as a check of the object's kind, is reported and leaves the others be.
         for (const auto& use : std::exchange(onBuilt, {}))
-            use(built);
+            scene.engine.contain([&] { use(built); });
     }
 };
 
@@ -386,8 +387,6 @@ float Slider::value() const {
 }
 
 void Slider::setValue(float value) const {
-    if (deferred("value", [value](const SceneObject& object) { Slider(object).setValue(value); }))
-        return;
     write(item(), "value", std::clamp(finite(item(), value), 0.0f, maximum()));
 }
 
@@ -396,8 +395,6 @@ float Slider::maximum() const {
 }
 
 void Slider::setMaximum(float maximum) const {
-    if (deferred("to", [maximum](const SceneObject& object) { Slider(object).setMaximum(maximum); }))
-        return;
     write(item(), "to", std::max(finite(item(), maximum), 0.0f));
     setValue(value());
 }

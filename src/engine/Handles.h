@@ -35,7 +35,8 @@ public:
     void setName(std::string_view name) const;
 
     // Showing. An object that is shown is seen only if its parents are shown too. These, and the plain
-    // writes of the kinds below, wait for an object that is not built yet rather than build it.
+    // writes of the kinds below but a slider's, wait for an object that is not built yet rather than build
+    // it. A slider is read for its value, which depends on its maximum, so it is built.
     void show() const { setShown(true); }
     void hide() const { setShown(false); }
     void setShown(bool shown) const;

@@ -13,6 +13,8 @@ Scene::Scene(Engine& engine, std::unique_ptr<QQuickItem> root)
 }
 
 Scene::~Scene() {
+    // A page that is built from now on binds nothing for the components that are going.
+    builtListener.reset();
     alive.reset();
     // Routines go first, while everything that their locals refer to still stands.
     for (const Member& member : members)
@@ -49,6 +51,9 @@ QQuickItem* Scene::builtItem(std::string_view name) const {
         return nullptr;
     if (!entry->second)
         throw std::runtime_error("the scene has more than one object named \"" + std::string(name) + '"');
+    // While a part is being learnt, a name can be known before what waits for it is bound; that goes first.
+    if (awaited.contains(name) || writesAwaited.contains(name))
+        bindAwaited(*entry->second);
     return entry->second;
 }
 

@@ -66,6 +66,7 @@ protected:
                 objectName: "drawer"; visible: false; holdsNames: true
                 look: Item {
                     Item { objectName: "sock"; property string text: "plain"; signal tapped }
+                    Item { objectName: "tag"; property string text }
                     LazyItem { holdsNames: true; look: Item { objectName: "lining" } }
                 }
             }

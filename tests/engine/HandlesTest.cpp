@@ -107,6 +107,15 @@ TEST_F(Waiting, WritesAndListenersWaitForTheirPartWhichIsBuiltWhenFirstSeen) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Waiting, WhatWaitsForOneObjectMayReadAnotherOfItsPart) {
+    const Text tag(engine.scene(), "tag");
+    tag.setText("washable");
+    std::string read;
+    object("sock").whenBuilt([&](const SceneObject&) { read = tag.text(); });
+    object("drawer").show();
+    EXPECT_EQ(read, "washable");
+}
+
 TEST_F(Waiting, ReadingAnObjectBuildsThePartsBeforeItInTheTreeAndNoMore) {
     EXPECT_TRUE(object("lining").isShown());
     EXPECT_TRUE(built(engine.scene(), "sock"));

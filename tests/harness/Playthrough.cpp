@@ -267,7 +267,13 @@ bool Playthrough::shown(std::string_view name) const {
 }
 
 SceneObject Playthrough::object(std::string_view name) const {
-    return scene().has(name) ? SceneObject(scene(), name) : SceneObject(scene(), scene().root()).child(name);
+    // What the scene knows; then what came since, such as a list's lines or a debug key; and only then what
+    // waits to be built, which asking for builds.
+    if (scene().builtItem(name))
+        return {scene(), name};
+    if (QQuickItem* since = view::findItem(scene().root(), QString::fromUtf8(name.data(), std::ssize(name))))
+        return {scene(), *since};
+    return {scene(), scene().item(name)};
 }
 
 float Playthrough::parameter(std::string_view model, std::string_view id) const {

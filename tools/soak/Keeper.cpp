@@ -28,7 +28,8 @@ constexpr std::array kWaysOn{"revivalButton",
 
 /// A pager's button is named like one that closes a page, but it has a twin that turns forward.
 bool turnsAPager(const Player& player, const std::string& name) {
-    return name.ends_with("Back") && player.scene().has(name.substr(0, name.rfind("Back")) + "Next");
+    // The twin is built with it, so this builds no page.
+    return name.ends_with("Back") && player.scene().builtItem(name.substr(0, name.rfind("Back")) + "Next");
 }
 
 } // namespace

@@ -21,6 +21,8 @@ std::string soakLives(Player& player, unsigned seed, int lives) {
         require(visits < kMostVisitsALife * (player.rebirths + 1), "the life never ends");
         soak.visit();
     }
+    // A name on a page that was never opened is checked only now.
+    player.scene().buildEverything();
     const auto touched =
         std::ranges::count_if(player.presses, [](const auto& entry) { return entry.second > 0; });
     return std::to_string(lives) + " lives, " + std::to_string(player.deeds) + " deeds, " +

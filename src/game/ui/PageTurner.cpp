@@ -15,6 +15,8 @@ void PageTurner::onStart() {
 }
 
 const std::vector<SceneObject>& PageTurner::pages() {
+    // Building the pager turns it to its first page, which asks for the pages: they are found then.
+    pager.item();
     if (PanelObjList.empty()) {
         const auto nextName = [&] { return name + "Page" + std::to_string(PanelObjList.size()); };
         do

@@ -101,13 +101,20 @@ TEST_F(Screen, OfTheOpenPagesOnlyTheTopmostIsSeen) {
 }
 
 TEST_F(Screen, APagerOffersOnlyTheWaysThatLeadToAPage) {
-    start(adult());
-    tap("tab1");
-    EXPECT_FALSE(shown("foodBack"));
-    tap("foodNext");
-    EXPECT_TRUE(shown("foodChoice8") && !shown("foodChoice0") && !shown("foodNext"));
-    tap("foodBack");
-    EXPECT_TRUE(shown("foodChoice0") && shown("foodNext"));
+    // Also when it was turned before its panel was ever opened, and so built.
+    for (const bool turnedEarly : {false, true}) {
+        SCOPED_TRACE(turnedEarly);
+        allowDebugging();
+        start(adult());
+        if (turnedEarly)
+            tapDebug("Screen", "Show page again");
+        tap("tab1");
+        EXPECT_FALSE(shown("foodBack"));
+        tap("foodNext");
+        EXPECT_TRUE(shown("foodChoice8") && !shown("foodChoice0") && !shown("foodNext"));
+        tap("foodBack");
+        EXPECT_TRUE(shown("foodChoice0") && shown("foodNext"));
+    }
 }
 
 TEST_F(Screen, ExactlyThreeQuickTapsOnTheVersionCloseTheIrisWhichOpensAgain) {
