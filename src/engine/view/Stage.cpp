@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QQmlComponent>
+#include <QThreadPool>
 #include <QVariantAnimation>
 
 namespace morqi::view {
@@ -112,7 +113,11 @@ Stage::Stage(const Texts& texts, Language language, const std::string& font)
     fitCanvas();
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() {
+    // Pictures that were rasterised ahead may still be drawing on Qt's pool, which outlives the application
+    // whose images and fonts they use.
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 void Stage::fitCanvas() {
     const QSizeF fitted = canvas().size().scaled(view.size(), Qt::KeepAspectRatio);
