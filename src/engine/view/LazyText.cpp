@@ -45,7 +45,7 @@ void LazyText::completeIfSeen() {
 }
 
 void LazyText::fit() {
-    if (isComponentComplete())
+    if (isComponentComplete() && !fitting)
         applyFit();
 }
 
@@ -56,7 +56,10 @@ void LazyText::applyFit() {
     setFontSizeMode(oneLineEach ? FixedSize : Fit);
     QFont fitted = font();
     fitted.setPixelSize(oneLineEach ? fittingSize() : largest);
+    // The size that it sets changes the font, which would fit it again, to the same size.
+    fitting = true;
     setFont(fitted);
+    fitting = false;
 }
 
 int LazyText::fittingSize() const {

@@ -42,6 +42,7 @@ private:
 
     int largest = 0;
     bool isBuilt = false;
+    bool fitting = false; ///< while it sets the size that it has found
 };
 
 } // namespace morqi::view
