@@ -53,7 +53,7 @@ QQuickItem* Scene::builtItem(std::string_view name) const {
         throw std::runtime_error("the scene has more than one object named \"" + std::string(name) + '"');
     // While a part is being learnt, a name can be known before what waits for it is bound; that goes first.
     if (awaited.contains(name) || writesAwaited.contains(name))
-        bindAwaited(*entry->second);
+        bindAwaited(*entry->second, name);
     return entry->second;
 }
 
@@ -75,30 +75,28 @@ void Scene::buildEverything() {
     }
     std::string problems;
     for (const std::string& name : namesAsked)
-        if (!items.contains(name) || !items.at(name))
+        if (const auto entry = items.find(name); entry == items.end() || !entry->second)
             problems += (problems.empty() ? "" : ", ") + ('"' + name + '"');
     if (!problems.empty())
         throw std::runtime_error("the scene has no single object for the names " + problems);
 }
 
 void Scene::learn(QQuickItem& part, std::ptrdiff_t at) const {
-    std::vector<QQuickItem*> named;
+    std::vector<std::pair<QQuickItem*, std::string>> named;
     std::vector<view::LazyItem*> parts;
     view::forEachItem(part, [&](QQuickItem& item) {
         if (auto* lazy = qobject_cast<view::LazyItem*>(&item); lazy && lazy->awaitsNames()) {
             parts.push_back(lazy);
             awaitBuilding(*lazy);
         }
-        if (!item.objectName().isEmpty()) {
-            learnName(item);
-            named.push_back(&item);
-        }
+        if (!item.objectName().isEmpty())
+            named.emplace_back(&item, learnName(item));
     });
     waiting.insert(waiting.begin() + std::min<std::ptrdiff_t>(at, std::ssize(waiting)), parts.begin(),
                    parts.end());
     // Only now, with the part's every name learnt, since binding may ask for more of them.
-    for (QQuickItem* item : named)
-        bindAwaited(*item);
+    for (const auto& [item, name] : named)
+        bindAwaited(*item, name);
 }
 
 void Scene::awaitBuilding(view::LazyItem& part) const {
@@ -116,21 +114,20 @@ void Scene::awaitBuilding(view::LazyItem& part) const {
                      [this, lazy = &part] { std::erase(waiting, lazy); });
 }
 
-void Scene::learnName(QQuickItem& item) const {
+std::string Scene::learnName(QQuickItem& item) const {
     std::string name = item.objectName().toStdString();
     const auto [entry, isNew] = items.emplace(name, &item);
     if (!isNew)
         entry->second = nullptr;
     // Some objects, such as the lines of a list, come and go with what is in view.
-    QObject::connect(&item, &QObject::destroyed, builtListener.get(),
-                     [this, dying = &item, name = std::move(name)] {
-                         if (const auto gone = items.find(name); gone != items.end() && gone->second == dying)
-                             items.erase(gone);
-                     });
+    QObject::connect(&item, &QObject::destroyed, builtListener.get(), [this, dying = &item, name] {
+        if (const auto gone = items.find(name); gone != items.end() && gone->second == dying)
+            items.erase(gone);
+    });
+    return name;
 }
 
-void Scene::bindAwaited(QQuickItem& item) const {
-    const std::string name = item.objectName().toStdString();
+void Scene::bindAwaited(QQuickItem& item, std::string_view name) const {
     const auto [first, last] = awaited.equal_range(name);
     std::vector<std::function<void(QQuickItem&)>> binds;
     for (auto entry = first; entry != last; ++entry)

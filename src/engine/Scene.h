@@ -96,9 +96,10 @@ private:
     void learn(QQuickItem& part, std::ptrdiff_t at) const;
     /// Learns the part's names when it is built.
     void awaitBuilding(view::LazyItem& part) const;
-    void learnName(QQuickItem& item) const;
-    /// Binds the handles that wait for the object, and makes the writes that wait for it.
-    void bindAwaited(QQuickItem& item) const;
+    /// Returns the name.
+    std::string learnName(QQuickItem& item) const;
+    /// Binds the handles that wait for the object of that name, and makes the writes that wait for it.
+    void bindAwaited(QQuickItem& item, std::string_view name) const;
     /// Builds the first part that waits, if any does.
     bool buildOne() const;
 
