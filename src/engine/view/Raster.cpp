@@ -184,6 +184,9 @@ void slideColumns(const QImage& from, QImage& to, std::span<const Shift> shifts,
     for (int y = 0; y <= height; ++y) {
         const QRgb* here = y < height ? row(from, y) : nothing.data();
         const QRgb* above = y > 0 ? row(from, y - 1) : nothing.data();
+        const auto blended = [&](int x) {
+            return here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
+        };
         for (const Run& run : runs) {
             QRgb* const target = line(y + run.whole);
             if (run.plain && mirrored)
@@ -192,11 +195,10 @@ void slideColumns(const QImage& from, QImage& to, std::span<const Shift> shifts,
                 std::copy(here + run.first, here + run.end, target + run.first);
             else if (mirrored)
                 for (int x = run.first; x < run.end; ++x)
-                    target[width - 1 - x] =
-                        here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
+                    target[width - 1 - x] = blended(x);
             else
                 for (int x = run.first; x < run.end; ++x)
-                    target[x] = here[x] == above[x] ? here[x] : mix(here[x], above[x], shifts[x].share);
+                    target[x] = blended(x);
         }
     }
 }
