@@ -21,8 +21,13 @@ public:
         static Content load() { return {Tables::load(), Texts::load()}; }
     };
 
+    /// A stage that has begun loading the game's scene. Made before the game, it loads while the rest of
+    /// the platform is set up.
+    static std::unique_ptr<view::Stage> prepareStage();
+
     /// The first scene waits for `engine.loadScene()`.
-    explicit Game(const Platform& platform, Content content = Content::load());
+    explicit Game(const Platform& platform, Content content = Content::load(),
+                  std::unique_ptr<view::Stage> preparedStage = prepareStage());
 
 private:
     std::unique_ptr<Scene> buildScene();
@@ -35,9 +40,11 @@ private:
     SaveTrouble::Acknowledged saveTroubleAcknowledged;
     const Services services;
 
+    const std::unique_ptr<view::Stage> ownStage;
+
 public:
     // Last, so that the scene goes before anything that it uses.
-    view::Stage stage;
+    view::Stage& stage;
     Engine engine;
 };
 

@@ -94,6 +94,8 @@ int play(const Options& options, char* programName) {
     int argumentCount = 1;
     QGuiApplication application(argumentCount, &programName);
     const QuitSignals quitSignals;
+    // First, so that the scene loads on Qt's thread while the rest is set up.
+    std::unique_ptr<view::Stage> stage = Game::prepareStage();
 
     SystemClock clock;
     SystemRandom random;
@@ -109,7 +111,7 @@ int play(const Options& options, char* programName) {
                                        QGuiApplication::applicationDirPath().toStdString() + "/morqi-alerts");
 
     Game game({store, clock, random, files, device, audio, http, webViews, notifications, share, settings},
-              content.get());
+              content.get(), std::move(stage));
     if (!openWindow(game.stage.window()))
         return EXIT_SUCCESS;
     game.engine.loadScene();

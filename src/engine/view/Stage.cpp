@@ -16,12 +16,15 @@
 #include <QThreadPool>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace morqi::view {
 namespace {
 
 constexpr const char* kModule = "MorQi";
 constexpr Seconds kSharpeningInterval{0.1};
 constexpr QColor kLetterbox{0x19, 0x1d, 0x3d};
+constexpr int kPainters = 6;
 
 bool registerTypes() {
     qmlRegisterType<Node>(kModule, 1, 0, "Node");
@@ -97,10 +100,12 @@ void Stage::chooseRenderer() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
-Stage::Stage(const Texts& texts, Language language, const std::string& font)
-    : animationClock(std::make_unique<AnimationClock>()) {
+Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
+    // Pictures are drawn on Qt's pool, and on a few of its threads rather than on every core: all threads
+    // share one heap, and many at once would keep the scene that is being built waiting for its lock.
+    QThreadPool& painters = *QThreadPool::globalInstance();
+    painters.setMaxThreadCount(std::min(painters.maxThreadCount(), kPainters));
     [[maybe_unused]] static const bool registered = registerTypes();
-    (new Words(texts, language, QString::fromStdString(font)))->setParent(&engine);
     engine.addImportPath("qrc:/");
 
     auto* canvas = new QQuickItem(view.contentItem());
@@ -128,11 +133,16 @@ void Stage::fitCanvas() {
     canvas().setClip(!margins.isNull());
 }
 
+void Stage::speak(const Texts& texts, Language language, const std::string& font) {
+    Q_ASSERT(!engine.findChild<Words*>());
+    (new Words(texts, language, QString::fromStdString(font)))->setParent(&engine);
+    // The font's first use is slow, and the first frame needs it anyway.
+    QFontMetrics(QFont(QString::fromStdString(font))).height();
+}
+
 void Stage::prepare(const QUrl& file) {
     new QQmlComponent(&engine, file, QQmlComponent::Asynchronous, &engine);
-    // Meanwhile, two slow things that the first frame needs anyway.
     view.create();
-    QFontMetrics(QFont(engine.findChild<Words*>()->property("font").toString())).height();
 }
 
 std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {

@@ -17,15 +17,24 @@ public:
     /// Call before the application object is made.
     static void chooseRenderer();
 
-    Stage(const Texts& texts, Language language, const std::string& font);
+    /// Made as soon as the application object is, so that the scene's QML can start loading at once.
+    Stage();
+    /// A stage that speaks at once, for tools and tests that start no earlier.
+    Stage(const Texts& texts, Language language, const std::string& font) : Stage() {
+        speak(texts, language, font);
+    }
     ~Stage();
+
+    /// The texts and the font that the scene is set in. Call it once, before `build`.
+    void speak(const Texts& texts, Language language, const std::string& font);
 
     QQuickWindow& window() { return view; }
     QQmlEngine& qml() { return engine; }
     /// Scaled to fit the window, and centred in it.
     QQuickItem& canvas() { return *view.contentItem()->childItems().front(); }
 
-    /// Starts loading a QML file on another thread, so that building it waits less.
+    /// Starts loading a QML file on another thread, so that building it waits less, and makes the native
+    /// window meanwhile.
     void prepare(const QUrl& file);
     /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load.
     std::unique_ptr<QQuickItem> build(const QUrl& file);

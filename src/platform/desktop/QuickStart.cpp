@@ -26,7 +26,7 @@ void setStarting(bool value) {
 }
 
 /// Grows the one heap that all threads then share, and marks it. Nothing is used until it is touched, and
-/// a system without large pages ignores the advice.
+/// a system without large pages ignores the advice. A heap for each thread would cost some 13 MB more.
 void useLargePages() {
     ::mallopt(M_ARENA_MAX, 1);
     ::mallopt(M_MMAP_THRESHOLD, kHeapBytes + (1 << 20));
