@@ -1,3 +1,4 @@
+#include "engine/Pixels.h"
 #include "engine/view/Raster.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +52,6 @@ QImage slidOneByOne(const QImage& from, Qt::Orientation axis, const std::vector<
     }
     corner = columns ? QPoint(0, start) : QPoint(start, 0);
     return to;
-}
-
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            for (const int shift : {0, 8, 16, 24})
-                largest = std::max(largest, std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)));
-        }
-    return largest;
 }
 
 struct Bend {

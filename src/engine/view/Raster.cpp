@@ -4,10 +4,14 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <mutex>
 #include <ranges>
 #include <stdexcept>
@@ -92,7 +96,13 @@ QRect inkedArea(const QImage& image) {
     return area;
 }
 
-Raster draw(QSvgRenderer& svg, const QString& group, QSizeF frame) {
+/// Where a whole drawing, or a group of one, lies in the frame, and the pixels that it is drawn on.
+struct Canvas {
+    QRectF target;
+    QRect area;
+};
+
+Canvas canvasFor(QSvgRenderer& svg, const QString& group, QSizeF frame) {
     const QRectF box = svg.viewBoxF();
     const QTransform toPixels =
         QTransform::fromTranslate(-box.x(), -box.y()) *
@@ -101,26 +111,110 @@ Raster draw(QSvgRenderer& svg, const QString& group, QSizeF frame) {
     const QRectF target = group.isEmpty() ? whole : toPixels.mapRect(svg.boundsOnElement(group));
     // Qt's bounds of a group leave out round caps and joins, hence the margin.
     const qreal margin = 2 + 8 * toPixels.m11();
-    const QRect area = (target.adjusted(-margin, -margin, margin, margin) & whole).toAlignedRect();
-    if (area.isEmpty() || target.isEmpty())
-        return {};
+    return {target, (target.adjusted(-margin, -margin, margin, margin) & whole).toAlignedRect()};
+}
 
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+QImage blank(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.translate(-area.topLeft());
-    if (group.isEmpty())
-        svg.render(&painter, target);
-    else
-        svg.render(&painter, group, target);
-    painter.end();
+    return image;
+}
 
+/// Draws `rows` of the canvas on those rows of `pixels`, an image of the canvas area's size.
+void drawRows(QSvgRenderer& svg, const QString& group, const Canvas& canvas, uchar* pixels, QRect rows) {
+    // An image of its own over the rows, so that several threads can paint bands of one image at once.
+    const qsizetype stride = qsizetype(canvas.area.width()) * sizeof(QRgb);
+    QImage band(pixels + rows.top() * stride, canvas.area.width(), rows.height(), stride,
+                QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&band);
+    painter.translate(-canvas.area.left(), -canvas.area.top() - rows.top());
+    if (group.isEmpty())
+        svg.render(&painter, canvas.target);
+    else
+        svg.render(&painter, group, canvas.target);
+}
+
+/// Runs `job` on each of `count` bands, on this thread and on those of Qt's pooled threads that are free.
+/// This thread takes bands as well, so a busy pool makes it slower but never leaves it waiting for itself.
+template <typename Job>
+void drawSideBySide(int count, const Job& job) {
+    struct Shared {
+        explicit Shared(int count) : count(count) {}
+        const int count;
+        std::atomic<int> next{0};
+        QSemaphore drawn;
+        std::mutex lock;
+        std::exception_ptr failure;
+    };
+    const auto shared = std::make_shared<Shared>(count);
+    const auto takeBands = [&job](Shared& state) {
+        for (int band; (band = state.next.fetch_add(1)) < state.count; state.drawn.release()) {
+            try {
+                job(band);
+            } catch (...) {
+                const std::scoped_lock locked(state.lock);
+                state.failure = std::current_exception();
+            }
+        }
+    };
+    for (int helper = 1; helper < count; ++helper)
+        // A helper that starts once every band is taken touches nothing but the shared state: the job is
+        // only called while this thread waits for it.
+        if (!QThreadPool::globalInstance()->tryStart([shared, takeBands] { takeBands(*shared); }))
+            break;
+    takeBands(*shared);
+    shared->drawn.acquire(count);
+    if (shared->failure)
+        std::rethrow_exception(shared->failure);
+}
+
+/// A backdrop is one long job for one thread, which the first frame would wait for. Its bands are drawn on
+/// several threads at once, each with a parsed drawing of its own, which costs less than drawing the rest.
+constexpr double kPixelsInABand = 100'000;
+constexpr int kMostBands = 8;
+
+int bandsFor(QSizeF frame) {
+    const int wanted = static_cast<int>(std::ceil(frame.width() * frame.height() / kPixelsInABand));
+    return std::clamp(std::min(wanted, QThreadPool::globalInstance()->maxThreadCount() / 2), 1, kMostBands);
+}
+
+/// A whole drawing fills its frame, which is known before it is parsed, so that every band starts at once.
+QImage drawInBands(const QString& file, const QVariantMap& recolor, QSizeF frame, int bands) {
+    const Canvas canvas{QRectF(QPointF(), frame), QRectF(QPointF(), frame).toAlignedRect()};
+    QImage image = blank(canvas.area.size());
+    drawSideBySide(bands, [&, pixels = image.bits()](int band) {
+        const int top = canvas.area.height() * band / bands;
+        const int bottom = canvas.area.height() * (band + 1) / bands;
+        const BorrowedDrawing svg(file, recolor);
+        drawRows(*svg, {}, canvas, pixels, QRect(0, top, canvas.area.width(), bottom - top));
+    });
+    return image;
+}
+
+Raster cropped(const QImage& image, QPoint origin) {
     QRect inked = inkedArea(image);
     if (inked.isEmpty())
         return {};
     // A clear border keeps the edges smooth when the picture is turned.
     inked = inked.adjusted(-1, -1, 1, 1) & image.rect();
-    return {inked == image.rect() ? image : image.copy(inked), area.topLeft() + inked.topLeft()};
+    return {inked == image.rect() ? image : image.copy(inked), origin + inked.topLeft()};
+}
+
+Raster draw(const QString& art, const QVariantMap& recolor, QSizeF frame) {
+    const QString file = art.section('#', 0, 0);
+    const QString group = art.section('#', 1);
+    if (const int bands = bandsFor(frame); group.isEmpty() && bands > 1 && !frame.toSize().isEmpty())
+        return cropped(drawInBands(file, recolor, frame, bands), {});
+
+    const BorrowedDrawing svg(file, recolor);
+    if (!group.isEmpty() && !svg->elementExists(group))
+        throw std::runtime_error("no group named " + art.toStdString());
+    const Canvas canvas = canvasFor(*svg, group, frame);
+    if (canvas.area.isEmpty() || canvas.target.isEmpty())
+        return {};
+    QImage image = blank(canvas.area.size());
+    drawRows(*svg, group, canvas, image.bits(), QRect(QPoint(), canvas.area.size()));
+    return cropped(image, canvas.area.topLeft());
 }
 
 /// Mixes two premultiplied pixels, two channels at a time; `share` of `b` is 0 to 256.
@@ -234,11 +328,7 @@ Raster rasterise(const QString& art, const QVariantMap& recolor, QSizeF frame) {
     if (const std::scoped_lock lock(cacheLock); const Raster* known = recentRasters.object(key))
         return *known;
 
-    const BorrowedDrawing svg(art.section('#', 0, 0), recolor);
-    const QString group = art.section('#', 1);
-    if (!group.isEmpty() && !svg->elementExists(group))
-        throw std::runtime_error("no group named " + art.toStdString());
-    Raster raster = draw(*svg, group, frame);
+    Raster raster = draw(art, recolor, frame);
     if (const std::scoped_lock lock(cacheLock); raster.image.sizeInBytes() <= kLargestRasterKept)
         recentRasters.insert(key, new Raster(raster), raster.image.sizeInBytes());
     return raster;
