@@ -118,6 +118,10 @@ SceneObject::SceneObject(Scene& scene, std::string_view name) {
     link = std::make_shared<SceneLink>(SceneLink{scene, nullptr, std::string(name)});
     // The scene keeps the link until then, with what waits on it, even if every handle to it is gone.
     scene.whenBuilt(std::string(name), [awaiting = link](QQuickItem& built) { awaiting->bind(built); });
+    scene.whenGone([unbuilt = std::weak_ptr(link)] {
+        if (const auto awaiting = unbuilt.lock())
+            awaiting->onBuilt.clear();
+    });
 }
 
 SceneObject::SceneObject(Scene& scene, QQuickItem& item)

@@ -16,6 +16,8 @@ Scene::~Scene() {
     // A page that is built from now on binds nothing for the components that are going.
     builtListener.reset();
     alive.reset();
+    for (const auto& forget : std::exchange(forgetters, {}))
+        forget();
     // Routines go first, while everything that their locals refer to still stands.
     for (const Member& member : members)
         member.component->stopAllRoutines();

@@ -132,6 +132,21 @@ TEST_F(Waiting, ANameThatNoObjectHasIsReportedWhenEverythingIsBuilt) {
     EXPECT_TRUE(built(engine.scene(), "trunk"));
 }
 
+TEST_F(Waiting, WhatWaitsForAnObjectThatIsNeverBuiltGoesWithTheScene) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    {
+        // A listener that holds the very handle it listens to.
+        const Button sock(engine.scene(), "sock");
+        sock.onTap([sock, held = std::move(held)] {});
+    }
+    EXPECT_FALSE(watched.expired());
+    engine.scene().reload();
+    frames(1);
+    EXPECT_FALSE(built(engine.scene(), "sock"));
+    EXPECT_TRUE(watched.expired());
+}
+
 using Tweening = EngineTest;
 
 TEST_F(Tweening, EachEaseIsWhereItShouldBeAfterAQuarterOfItsTime) {
