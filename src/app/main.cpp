@@ -62,16 +62,21 @@ bool openWindow(QQuickWindow& window) {
     return window.isVisible();
 }
 
-/// The first frame that shows the tank.
+/// The first frame that shows the tank. It is told as that frame is swapped, since a queued call may come
+/// only after the next frame; the rest waits for the event loop.
 void onceTheTankIsSeen(QQuickWindow& window) {
-    const auto seen = [&window] {
-        qCInfo(startLog, "the tank is on the screen");
-        quickStart::end();
-        window.setIcon(QIcon(":/assets/art/icon.svg"));
-    };
+    constexpr auto kOnce = Qt::SingleShotConnection;
     window.update();
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, seen,
-                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [] { qCInfo(startLog, "the tank is on the screen"); },
+        Qt::ConnectionType(Qt::DirectConnection | kOnce));
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window] {
+            quickStart::end();
+            window.setIcon(QIcon(":/assets/art/icon.svg"));
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | kOnce));
 }
 
 int play(const Options& options, char* programName) {
@@ -115,6 +120,8 @@ int play(const Options& options, char* programName) {
     if (!openWindow(game.stage.window()))
         return EXIT_SUCCESS;
     game.engine.loadScene();
+    // What the start hooks have shown is drawn while the first frame of the tank is made ready.
+    game.stage.drawAhead();
     onceTheTankIsSeen(game.stage.window());
     device.watch(game.stage.window());
     const FramePump frames(game, clock, device);

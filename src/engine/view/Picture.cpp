@@ -136,7 +136,7 @@ bool Picture::needsRaster() const {
 void Picture::rasteriseAhead(const QQuickWindow& window) {
     std::map<QString, std::vector<std::shared_ptr<Ahead>>> byDrawing;
     for (Picture* picture : waiting)
-        if (picture->window() == &window && picture->needsRaster()) {
+        if (picture->window() == &window && picture->needsRaster() && !picture->hasAheadForNow()) {
             const qreal scale = picture->shownScale();
             picture->ahead = std::make_shared<Ahead>();
             picture->ahead->art = picture->art;
@@ -160,15 +160,17 @@ void Picture::rasteriseAhead(const QQuickWindow& window) {
         });
 }
 
+bool Picture::hasAheadForNow() const {
+    return ahead && ahead->art == art && ahead->recolor == recolor && ahead->frame == size() * shownScale();
+}
+
 void Picture::rasteriseWaiting(const QQuickWindow& window) {
     // The layers of one drawing stay together, so that it is parsed once.
     std::map<QString, std::vector<Picture*>> byDrawing;
     std::vector<Picture*> fromAhead;
     for (Picture* picture : waiting)
         if (picture->window() == &window && picture->needsRaster()) {
-            const Ahead* early = picture->ahead.get();
-            if (early && early->art == picture->art && early->recolor == picture->recolor &&
-                early->frame == picture->size() * picture->shownScale())
+            if (picture->hasAheadForNow())
                 fromAhead.push_back(picture);
             else
                 byDrawing[picture->art.section('#', 0, 0)].push_back(picture);

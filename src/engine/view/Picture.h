@@ -32,8 +32,9 @@ public:
     /// come to rest at another size are rasterised again.
     static void sharpenAll();
 
-    /// Starts rasterising, on other threads, what the first frame of a newly built scene will need, while the
-    /// scene gets ready. The frame takes what still fits and rasterises the rest.
+    /// Starts rasterising, on other threads, what the next frame will need and has not begun yet, while the
+    /// scene gets ready: a newly built scene, or pictures that the rules have just shown or changed. The
+    /// frame takes what still fits and rasterises the rest.
     static void rasteriseAhead(const QQuickWindow& window);
 
     /// Paints it in its own coordinates, without the window's renderer.
@@ -56,6 +57,8 @@ private:
     static void rasteriseWaiting(const QQuickWindow& window);
     /// Each drawing on a thread of its own, its layers one after another.
     static void rasteriseSideBySide(const std::map<QString, std::vector<Picture*>>& byDrawing);
+    /// Whether a raster was started ahead for its art, colours and size as they are now.
+    bool hasAheadForNow() const;
     /// Takes the raster that was started ahead for it, waiting for it if need be.
     void takeAhead();
     qreal shownScale() const;

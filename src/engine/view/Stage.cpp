@@ -158,8 +158,12 @@ std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
     component->completeCreate();
     canvas().setSize(root->size().isEmpty() ? QSizeF(kCanvas) : root->size());
     fitCanvas();
-    Picture::rasteriseAhead(view);
+    drawAhead();
     return root;
+}
+
+void Stage::drawAhead() {
+    Picture::rasteriseAhead(view);
 }
 
 void Stage::animate(Seconds elapsed) {
@@ -170,6 +174,7 @@ void Stage::animate(Seconds elapsed) {
         sinceSharpening = {};
         Picture::sharpenAll();
     }
+    drawAhead();
 }
 
 QImage Stage::screenshot() {

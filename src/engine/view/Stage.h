@@ -39,8 +39,13 @@ public:
     /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load.
     std::unique_ptr<QQuickItem> build(const QUrl& file);
 
+    /// Starts drawing, on other threads, the pictures that the next frame shows and that are not drawn yet,
+    /// so that they are drawn while the rest of the frame is made ready.
+    void drawAhead();
+
     /// Moves ambient motion and QML animations on. They follow this clock alone, so they stop with the
-    /// frames and run the same in a test as in the window.
+    /// frames and run the same in a test as in the window. What the frame's rules have shown is then drawn
+    /// ahead.
     void animate(Seconds elapsed);
 
     /// Renders the window as it is now.
