@@ -36,15 +36,16 @@ Item {
             encounter: enemies.encounter
             onChased: enemies.chased()
 
-            Panels {
-                visible: !urgent.mourning
-                babysat: hud.babysat
-                babysitterTime: hud.babysitterTime
-                eelsOnDuty: hud.eelsOnDuty
+            LazyItem {
+                readonly property bool babysat: hud.babysat
+                readonly property string babysitterTime: hud.babysitterTime
+                readonly property bool eelsOnDuty: hud.eelsOnDuty
+
+                width: 1080
+                height: 1920
+                source: "Pages.qml"
+                holdsNames: true
             }
-            UrgentPanels { id: urgent }
-            NewsPanel {}
-            DeveloperScenes {}
             Cinema { z: 1 }
         }
         // Whatever the player began during the show would be lost with the old life.

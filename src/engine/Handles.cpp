@@ -147,6 +147,9 @@ QQuickItem& SceneObject::item() const {
 }
 
 std::string SceneObject::name() const {
+    // An object that is not built yet is the one that has the awaited name.
+    if (link && !link->awaited.empty())
+        return link->awaited;
     return item().objectName().toStdString();
 }
 

@@ -2,11 +2,44 @@
 
 #include "engine/view/Items.h"
 
+#include <algorithm>
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <vector>
+
 namespace morqi::view {
+namespace {
+
+std::vector<QPointer<LazyItem>> putOff;
+
+} // namespace
 
 void LazyItem::componentComplete() {
     QQuickItem::componentComplete();
+    if (!source.isEmpty() && !look) {
+        look = new QQmlComponent(qmlEngine(this), qmlContext(this)->resolvedUrl(source),
+                                 QQmlComponent::Asynchronous, this);
+        putOff.emplace_back(this);
+        return;
+    }
     buildIfNeeded();
+}
+
+bool LazyItem::putOffIn(const QQuickWindow& window) {
+    return std::ranges::any_of(putOff, [&](const QPointer<LazyItem>& item) {
+        return item && !item->built && item->window() == &window;
+    });
+}
+
+void LazyItem::buildPutOff(const QQuickWindow& window) {
+    std::erase_if(putOff, [](const QPointer<LazyItem>& item) { return !item || item->built; });
+    for (const QPointer<LazyItem>& item : std::vector(putOff))
+        if (item && item->window() == &window)
+            item->build();
 }
 
 void LazyItem::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -22,14 +55,20 @@ void LazyItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void LazyItem::buildIfNeeded() {
-    if (eager || isSeen(*this))
+    if ((eager || isSeen(*this)) && source.isEmpty())
         build();
 }
 
 void LazyItem::build() {
     if (built || !look || !isComponentComplete())
         return;
-    built = qobject_cast<QQuickItem*>(look->beginCreate(look->creationContext()));
+    if (look->isLoading()) {
+        // Asked for before its types have loaded: this waits for them.
+        look->deleteLater();
+        look = new QQmlComponent(qmlEngine(this), look->url(), this);
+    }
+    QQmlContext* const context = look->creationContext() ? look->creationContext() : qmlContext(this);
+    built = qobject_cast<QQuickItem*>(look->beginCreate(context));
     if (!built) {
         qWarning("LazyItem: a look must be an item. %s", qPrintable(look->errorString()));
         return;

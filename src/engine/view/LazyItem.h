@@ -3,16 +3,22 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QUrl>
 
 namespace morqi::view {
 
 /// Builds its `look` when it is first visible, filling it and under its other children. A look may hold
 /// objects that the rules find by name if it says so with `holdsNames`: the scene then builds it as soon as
 /// it is asked for a name that it does not know yet. An `eager` look is built at once.
+///
+/// A look may come from a file of its own, its `source`. Its types then load on Qt's thread once the rest of
+/// the scene's have, and it is put off until the window has drawn a frame without it: the stage builds it
+/// then, unless the scene asks for one of its names sooner.
 class LazyItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* look MEMBER look NOTIFY declared)
+    Q_PROPERTY(QUrl source MEMBER source NOTIFY declared)
     Q_PROPERTY(bool eager MEMBER eager NOTIFY declared)
     Q_PROPERTY(bool holdsNames MEMBER holdsNames NOTIFY declared)
 
@@ -23,6 +29,11 @@ public:
     bool awaitsNames() const { return holdsNames && look && !built; }
     /// Builds the look now, seen or not, unless it is built already.
     void build();
+
+    /// Whether a look from a file is put off in the window.
+    static bool putOffIn(const QQuickWindow& window);
+    /// Builds the looks from files that are put off in the window.
+    static void buildPutOff(const QQuickWindow& window);
 
 signals:
     void declared();
@@ -38,6 +49,7 @@ private:
     void buildIfNeeded();
 
     QQmlComponent* look = nullptr;
+    QUrl source;
     bool eager = false;
     bool holdsNames = false;
     QQuickItem* built = nullptr;

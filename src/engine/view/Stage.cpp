@@ -112,6 +112,7 @@ Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
     canvas->setSize(kCanvas);
     canvas->setTransformOrigin(QQuickItem::TopLeft);
     view.setColor(kLetterbox);
+    QObject::connect(&view, &QQuickWindow::afterRendering, canvas, [this] { drawnSinceBuilt = true; });
     QObject::connect(&view, &QWindow::widthChanged, canvas, [this] { fitCanvas(); });
     QObject::connect(&view, &QWindow::heightChanged, canvas, [this] { fitCanvas(); });
     view.resize(kCanvas / 2);
@@ -156,6 +157,7 @@ std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
                                  " does not load: " + component->errorString().trimmed().toStdString());
     root->setParentItem(&canvas());
     component->completeCreate();
+    drawnSinceBuilt = false;
     canvas().setSize(root->size().isEmpty() ? QSizeF(kCanvas) : root->size());
     fitCanvas();
     drawAhead();
@@ -174,6 +176,9 @@ void Stage::animate(Seconds elapsed) {
         sinceSharpening = {};
         Picture::sharpenAll();
     }
+    // What the scene put off is built once the window has shown it without: at once if nothing is shown.
+    if ((drawnSinceBuilt || !view.isExposed()) && LazyItem::putOffIn(view))
+        LazyItem::buildPutOff(view);
     drawAhead();
 }
 

@@ -44,8 +44,8 @@ public:
     void drawAhead();
 
     /// Moves ambient motion and QML animations on. They follow this clock alone, so they stop with the
-    /// frames and run the same in a test as in the window. What the frame's rules have shown is then drawn
-    /// ahead.
+    /// frames and run the same in a test as in the window. What the scene put off until a frame had shown it
+    /// is built, and what the frame's rules have shown is drawn ahead.
     void animate(Seconds elapsed);
 
     /// Renders the window as it is now.
@@ -61,6 +61,7 @@ private:
     QQuickWindow view;
     QHash<QUrl, QQmlComponent*> compiled;
     Seconds sinceSharpening{};
+    bool drawnSinceBuilt = false;
 };
 
 } // namespace morqi::view

@@ -41,13 +41,19 @@ AudioManager::AudioManager(Scene& scene, const Services& services) : GameCompone
 void AudioManager::StartMethod_AudioManager() {
     mainVolumeValue = onTheSlider(store.get(key::mainVolumeSlider));
     subVolumeValue = onTheSlider(store.get(key::subVolumeSlider));
-    mainVolumeSlider.setValue(mainVolumeValue);
-    setMainVolume();
+    // The settings page is built after the tank is first shown, and its slider then shows the volume of that
+    // moment. Read back from the slider, the volume would be the same: it is already in the slider's range.
+    mainVolumeSlider.whenBuilt([this](const SceneObject&) { mainVolumeSlider.setValue(mainVolumeValue); });
+    applyMainVolume();
     applyEffectsVolume();
 }
 
 void AudioManager::setMainVolume() {
     mainVolumeValue = mainVolumeSlider.value();
+    applyMainVolume();
+}
+
+void AudioManager::applyMainVolume() {
     bgmAudioSource->setVolume(mainVolumeValue / kFullVolume);
     store.save(key::mainVolumeSlider, mainVolumeValue);
 }

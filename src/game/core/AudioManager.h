@@ -86,6 +86,8 @@ public:
 
 private:
     void applyEffectsVolume();
+    /// Plays the music at `mainVolumeValue`, and keeps it.
+    void applyMainVolume();
 
     Slider mainVolumeSlider{scene, "mainVolumeSlider"};
     Slider subVolumeSlider{scene, "subVolumeSlider"};

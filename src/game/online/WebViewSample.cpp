@@ -16,11 +16,20 @@ constexpr std::string_view kLink = "url=";
 } // namespace
 
 void WebViewSample::onStart() {
-    webView = services.webViews.addTo(webViewHolder.item());
+    // The news page is built after the tank is first shown, or as soon as the view is needed.
+    webViewHolder.whenBuilt([this](const SceneObject&) { view(); });
+}
+
+WebView& WebViewSample::view() {
+    if (!webView)
+        webView = services.webViews.addTo(webViewHolder.item());
+    return *webView;
 }
 
 void WebViewSample::update() {
-    showProgress(isOpen ? webView->page() : WebView::Page::Blank);
+    showProgress(isOpen ? view().page() : WebView::Page::Blank);
+    if (!webView)
+        return;
     // Of several messages within one frame, only the last counts.
     if (const int count = webView->onJS_count(); std::exchange(onJS_count, count) != count)
         CallFromMessage(webView->onJS_massage());
@@ -37,14 +46,15 @@ void WebViewSample::showProgress(WebView::Page page) {
 
 void WebViewSample::OpenWebView() {
     isOpen = true;
-    webView->setMargins(kMargins);
-    webView->setVisible(true);
-    webView->load(services.settings.serviceHost + kNoticePage + kPageLanguage[language()]);
+    view().setMargins(kMargins);
+    view().setVisible(true);
+    view().load(services.settings.serviceHost + kNoticePage + kPageLanguage[language()]);
 }
 
 void WebViewSample::CloseWebView() {
     isOpen = false;
-    webView->setVisible(false);
+    if (webView)
+        webView->setVisible(false);
 }
 
 void WebViewSample::CallFromMessage(const std::string& message) {

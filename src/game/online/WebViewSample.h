@@ -21,6 +21,8 @@ public:
 
 private:
     void showProgress(WebView::Page page);
+    /// The web view, set on its holder the first time it is needed.
+    WebView& view();
 
     SceneObject webViewHolder{scene, "webViewHolder"};
     SceneObject noticePanel{scene, "NewsPanel"};
