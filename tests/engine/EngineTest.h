@@ -74,10 +74,15 @@ protected:
                 objectName: "attic"; visible: false; holdsNames: true
                 look: Item { objectName: "trunk" }
             }
+            LazyItem { objectName: "shed"; source: "Shed.qml"; holdsNames: true }
         })";
+    static constexpr const char* kShed = R"(
+        import QtQuick
+        Item { Item { objectName: "rake" } })";
 
     void SetUp() override {
         Files(folder.path()).replace("Scene.qml", kScene);
+        Files(folder.path()).replace("Shed.qml", kShed);
         engine.loadScene();
     }
     void TearDown() override { EXPECT_THAT(takeProblems(), testing::IsEmpty()); }

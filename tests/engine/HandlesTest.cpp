@@ -147,6 +147,22 @@ TEST_F(Waiting, WhatWaitsForAnObjectThatIsNeverBuiltGoesWithTheScene) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(Waiting, ALookFromAFileWaitsForAFrameOfTheStageUnlessItsNamesAreReadFirst) {
+    const SceneObject rake(engine.scene(), "rake");
+    rake.hide();
+    frames(2);
+    EXPECT_FALSE(built(engine.scene(), "rake"));
+    // Nothing is shown in a test, so the first frame of the stage builds it at once.
+    stage.animate(0s);
+    ASSERT_TRUE(built(engine.scene(), "rake"));
+    EXPECT_FALSE(object("rake").isShown());
+
+    engine.scene().reload();
+    frames(1);
+    EXPECT_FALSE(built(engine.scene(), "rake"));
+    EXPECT_TRUE(object("rake").isShown());
+}
+
 using Tweening = EngineTest;
 
 TEST_F(Tweening, EachEaseIsWhereItShouldBeAfterAQuarterOfItsTime) {
