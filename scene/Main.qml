@@ -51,6 +51,6 @@ Item {
         // Whatever the player began during the show would be lost with the old life.
         MouseArea { anchors.fill: parent; visible: rebirth.playing }
         Rectangle { objectName: "BlackOutImage"; anchors.fill: parent; visible: false; color: "black" }
-        DebugPanel {}
+        LazyItem { width: 1080; height: 1920; source: "debug/DebugPanel.qml"; holdsNames: true }
     }
 }
