@@ -22,7 +22,7 @@ PaperPanel {
     title: Words.of("settings.title")
     length: PaperPanel.Tall
 
-    // Out of the page, since the volumes are read as the game starts.
+    // Out of the page, built with the panel: the rules set the music's slider as soon as it is built.
     VolumeRow { y: -14; icon: "music"; text: Words.of("settings.music"); sliderName: "mainVolumeSlider" }
     VolumeRow { y: 106; icon: "sound"; text: Words.of("settings.effects"); sliderName: "subVolumeSlider" }
 

@@ -36,9 +36,15 @@ bool LazyItem::putOffIn(const QQuickWindow& window) {
 }
 
 void LazyItem::buildPutOff(const QQuickWindow& window) {
-    std::erase_if(putOff, [](const QPointer<LazyItem>& item) { return !item || item->built; });
-    for (const QPointer<LazyItem>& item : std::vector(putOff))
-        if (item && item->window() == &window)
+    // Each is tried once: a file that does not load is reported once, not at every frame.
+    std::vector<QPointer<LazyItem>> due;
+    std::erase_if(putOff, [&](const QPointer<LazyItem>& item) {
+        if (item && !item->built && item->window() == &window)
+            due.push_back(item);
+        return !item || item->built || item->window() == &window;
+    });
+    for (const QPointer<LazyItem>& item : due)
+        if (item)
             item->build();
 }
 

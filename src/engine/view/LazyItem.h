@@ -9,7 +9,8 @@ namespace morqi::view {
 
 /// Builds its `look` when it is first visible, filling it and under its other children. A look may hold
 /// objects that the rules find by name if it says so with `holdsNames`: the scene then builds it as soon as
-/// it is asked for a name that it does not know yet. An `eager` look is built at once.
+/// it is asked for a name that it does not know yet. An `eager` look is built at once, unless it comes from a
+/// file.
 ///
 /// A look may come from a file of its own, its `source`. Its types then load on Qt's thread once the rest of
 /// the scene's have, and it is put off until the window has drawn a frame without it: the stage builds it

@@ -53,7 +53,7 @@ protected:
 private:
     void discardRaster();
     bool needsRaster() const;
-    /// Rasterises all that the coming frame needs, side by side on the processor's cores.
+    /// Rasterises all that the coming frame needs, side by side on Qt's pooled threads.
     static void rasteriseWaiting(const QQuickWindow& window);
     /// Each drawing on a thread of its own, its layers one after another.
     static void rasteriseSideBySide(const std::map<QString, std::vector<Picture*>>& byDrawing);

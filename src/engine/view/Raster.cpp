@@ -136,8 +136,9 @@ void drawRows(QSvgRenderer& svg, const QString& group, const Canvas& canvas, uch
 
 /// Runs `job` on each of `count` bands, on this thread and on those of Qt's pooled threads that are free.
 /// This thread takes bands as well, so a busy pool makes it slower but never leaves it waiting for itself.
+/// Returns false, having run nothing, when no other thread is free.
 template <typename Job>
-void drawSideBySide(int count, const Job& job) {
+bool drawSideBySide(int count, const Job& job) {
     struct Shared {
         explicit Shared(int count) : count(count) {}
         const int count;
@@ -160,12 +161,16 @@ void drawSideBySide(int count, const Job& job) {
     for (int helper = 1; helper < count; ++helper)
         // A helper that starts once every band is taken touches nothing but the shared state: the job is
         // only called while this thread waits for it.
-        if (!QThreadPool::globalInstance()->tryStart([shared, takeBands] { takeBands(*shared); }))
+        if (!QThreadPool::globalInstance()->tryStart([shared, takeBands] { takeBands(*shared); })) {
+            if (helper == 1)
+                return false;
             break;
+        }
     takeBands(*shared);
     shared->drawn.acquire(count);
     if (shared->failure)
         std::rethrow_exception(shared->failure);
+    return true;
 }
 
 /// A backdrop is one long job for one thread, which the first frame would wait for. Its bands are drawn on
@@ -182,12 +187,18 @@ int bandsFor(QSizeF frame) {
 QImage drawInBands(const QString& file, const QVariantMap& recolor, QSizeF frame, int bands) {
     const Canvas canvas{QRectF(QPointF(), frame), QRectF(QPointF(), frame).toAlignedRect()};
     QImage image = blank(canvas.area.size());
-    drawSideBySide(bands, [&, pixels = image.bits()](int band) {
+    uchar* const pixels = image.bits();
+    const bool banded = drawSideBySide(bands, [&](int band) {
         const int top = canvas.area.height() * band / bands;
         const int bottom = canvas.area.height() * (band + 1) / bands;
         const BorrowedDrawing svg(file, recolor);
         drawRows(*svg, {}, canvas, pixels, QRect(0, top, canvas.area.width(), bottom - top));
     });
+    // Alone, in one pass, rather than band after band.
+    if (!banded) {
+        const BorrowedDrawing svg(file, recolor);
+        drawRows(*svg, {}, canvas, pixels, QRect(QPoint(), canvas.area.size()));
+    }
     return image;
 }
 

@@ -179,7 +179,9 @@ void Stage::animate(Seconds elapsed) {
     // What the scene put off is built once the window has shown it without: at once if nothing is shown.
     if ((drawnSinceBuilt || !view.isExposed()) && LazyItem::putOffIn(view))
         LazyItem::buildPutOff(view);
-    drawAhead();
+    // Without frames, what is drawn ahead would wait for none.
+    if (view.isExposed())
+        drawAhead();
 }
 
 QImage Stage::screenshot() {

@@ -45,7 +45,7 @@ public:
 
     /// Moves ambient motion and QML animations on. They follow this clock alone, so they stop with the
     /// frames and run the same in a test as in the window. What the scene put off until a frame had shown it
-    /// is built, and what the frame's rules have shown is drawn ahead.
+    /// is built, and what the frame's rules have shown is drawn ahead if the window shows frames.
     void animate(Seconds elapsed);
 
     /// Renders the window as it is now.
