@@ -79,6 +79,17 @@ void onceTheTankIsSeen(QQuickWindow& window) {
         Qt::ConnectionType(Qt::QueuedConnection | kOnce));
 }
 
+/// Opens the window and builds the first scene in it; false if the player closed the window meanwhile.
+bool showTheTank(Game& game) {
+    if (!openWindow(game.stage.window()))
+        return false;
+    game.engine.loadScene();
+    // What the start hooks have shown is drawn while the first frame of the tank is made ready.
+    game.stage.drawAhead();
+    onceTheTankIsSeen(game.stage.window());
+    return true;
+}
+
 int play(const Options& options, char* programName) {
     quickStart::begin();
     QuitSignals::defer();
@@ -117,12 +128,8 @@ int play(const Options& options, char* programName) {
 
     Game game({store, clock, random, files, device, audio, http, webViews, notifications, share, settings},
               content.get(), std::move(stage));
-    if (!openWindow(game.stage.window()))
+    if (!showTheTank(game))
         return EXIT_SUCCESS;
-    game.engine.loadScene();
-    // What the start hooks have shown is drawn while the first frame of the tank is made ready.
-    game.stage.drawAhead();
-    onceTheTankIsSeen(game.stage.window());
     device.watch(game.stage.window());
     const FramePump frames(game, clock, device);
     const int status = QGuiApplication::exec();
