@@ -20,15 +20,10 @@ struct SceneLink {
     QPointer<QQuickItem> item;
     /// The name of an object that is not built yet; empty once the link is bound.
     std::string awaited;
-    /// What waits for the object to be built.
-    std::vector<std::function<void(QQuickItem&)>> onBuilt;
 
     void bind(QQuickItem& built) {
         item = &built;
         awaited.clear();
-        // One that fails, such as a check of the object's kind, is reported and leaves the others be.
-        for (const auto& use : std::exchange(onBuilt, {}))
-            scene.engine.contain([&] { use(built); });
     }
 };
 
@@ -116,12 +111,9 @@ SceneObject::SceneObject(Scene& scene, std::string_view name) {
         return;
     }
     link = std::make_shared<SceneLink>(SceneLink{scene, nullptr, std::string(name)});
-    // The scene keeps the link until then, with what waits on it, even if every handle to it is gone.
+    // The scene keeps the link until then, even if every handle to it is gone. What waits on the object is
+    // kept by the scene too, after the link, so that it goes with the scene if the object is never built.
     scene.whenBuilt(std::string(name), [awaiting = link](QQuickItem& built) { awaiting->bind(built); });
-    scene.whenGone([unbuilt = std::weak_ptr(link)] {
-        if (const auto awaiting = unbuilt.lock())
-            awaiting->onBuilt.clear();
-    });
 }
 
 SceneObject::SceneObject(Scene& scene, QQuickItem& item)
@@ -330,8 +322,9 @@ void SceneObject::whenBuilt(std::function<void(const SceneObject&)> use) const {
         use(*this);
         return;
     }
-    link->onBuilt.emplace_back(
-        [&scene = link->scene, use = std::move(use)](QQuickItem& built) { use(SceneObject(scene, built)); });
+    link->scene.whenBuilt(link->awaited, [&scene = link->scene, use = std::move(use)](QQuickItem& built) {
+        use(SceneObject(scene, built));
+    });
 }
 
 std::string Image::sprite() const {

@@ -16,8 +16,6 @@ Scene::~Scene() {
     // A page that is built from now on binds nothing for the components that are going.
     builtListener.reset();
     alive.reset();
-    for (const auto& forget : std::exchange(forgetters, {}))
-        forget();
     // Routines go first, while everything that their locals refer to still stands.
     for (const Member& member : members)
         member.component->stopAllRoutines();
@@ -130,18 +128,23 @@ std::string Scene::learnName(QQuickItem& item) const {
 }
 
 void Scene::bindAwaited(QQuickItem& item, std::string_view name) const {
-    const auto [first, last] = awaited.equal_range(name);
-    std::vector<std::function<void(QQuickItem&)>> binds;
-    for (auto entry = first; entry != last; ++entry)
-        binds.push_back(std::move(entry->second));
-    awaited.erase(first, last);
-    for (const auto& bind : binds)
-        engine.contain([&] { bind(item); });
-    if (const auto writes = writesAwaited.find(name); writes != writesAwaited.end()) {
-        const std::vector<Write> made = std::move(writes->second);
-        writesAwaited.erase(writes);
-        for (const Write& write : made)
-            engine.contain([&] { write.make(item); });
+    // One that fails, such as a check of the object's kind, is reported and leaves the others be. What they
+    // add for the same object, through a handle that was not bound yet, is made in another round; by then
+    // every handle to it is bound.
+    while (awaited.contains(name) || writesAwaited.contains(name)) {
+        const auto [first, last] = awaited.equal_range(name);
+        std::vector<std::function<void(QQuickItem&)>> binds;
+        for (auto entry = first; entry != last; ++entry)
+            binds.push_back(std::move(entry->second));
+        awaited.erase(first, last);
+        for (const auto& bind : binds)
+            engine.contain([&] { bind(item); });
+        if (const auto writes = writesAwaited.find(name); writes != writesAwaited.end()) {
+            const std::vector<Write> made = std::move(writes->second);
+            writesAwaited.erase(writes);
+            for (const Write& write : made)
+                engine.contain([&] { write.make(item); });
+        }
     }
 }
 

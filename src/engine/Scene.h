@@ -64,11 +64,9 @@ public:
     /// the name.
     QQuickItem* builtItem(std::string_view name) const;
     bool isWaiting() const { return !waiting.empty(); }
-    /// Calls `bind` with the object of that name when a waiting part that holds it is built.
+    /// Calls `bind` with the object of that name when a waiting part that holds it is built, in the order of
+    /// the calls. What is still waiting goes with the scene.
     void whenBuilt(std::string name, std::function<void(QQuickItem&)> bind);
-    /// Calls `forget` as the scene goes, for what waits on an object that was never built: a listener may
-    /// hold the handle that it listens to, which would otherwise keep both alive for ever.
-    void whenGone(std::function<void()> forget) { forgetters.push_back(std::move(forget)); }
     /// Keeps a write of one kind to the object of that name until it is built, and then makes it after the
     /// binding, and after the writes of other kinds that came before it. It replaces an earlier write of the
     /// same kind to the same object, through whichever handle.
@@ -117,7 +115,6 @@ private:
     };
     mutable std::map<std::string, std::vector<Write>, std::less<>> writesAwaited; ///< by name, in order
     mutable std::set<std::string, std::less<>> namesAsked; ///< to check them all once everything is built
-    std::vector<std::function<void()>> forgetters;
     /// Hears the waiting parts being built; it goes before the objects do.
     std::unique_ptr<QObject> builtListener;
     std::vector<Member> members;

@@ -116,6 +116,20 @@ TEST_F(Waiting, WhatWaitsForOneObjectMayReadAnotherOfItsPart) {
     EXPECT_EQ(read, "washable");
 }
 
+TEST_F(Waiting, WhatAWaiterAddsThroughAHandleThatIsNotBoundYetIsMadeToo) {
+    const Text first(engine.scene(), "sock");
+    std::unique_ptr<Text> second;
+    std::string read;
+    first.whenBuilt([&](const SceneObject&) {
+        second->whenBuilt([&](const SceneObject& sock) { read = Text(sock).text(); });
+        second->setText("darned");
+    });
+    // Made after the first waiter, so bound after it has run.
+    second = std::make_unique<Text>(engine.scene(), "sock");
+    object("drawer").show();
+    EXPECT_EQ(read, "darned");
+}
+
 TEST_F(Waiting, ReadingAnObjectBuildsThePartsBeforeItInTheTreeAndNoMore) {
     EXPECT_TRUE(object("lining").isShown());
     EXPECT_TRUE(built(engine.scene(), "sock"));
