@@ -2,8 +2,6 @@
 
 #include "engine/view/Items.h"
 
-#include <algorithm>
-
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -27,12 +25,6 @@ void LazyItem::componentComplete() {
         return;
     }
     buildIfNeeded();
-}
-
-bool LazyItem::putOffIn(const QQuickWindow& window) {
-    return std::ranges::any_of(putOff, [&](const QPointer<LazyItem>& item) {
-        return item && !item->built && item->window() == &window;
-    });
 }
 
 void LazyItem::buildPutOff(const QQuickWindow& window) {

@@ -31,8 +31,6 @@ public:
     /// Builds the look now, seen or not, unless it is built already.
     void build();
 
-    /// Whether a look from a file is put off in the window.
-    static bool putOffIn(const QQuickWindow& window);
     /// Builds the looks from files that are put off in the window.
     static void buildPutOff(const QQuickWindow& window);
 

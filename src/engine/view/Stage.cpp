@@ -177,7 +177,7 @@ void Stage::animate(Seconds elapsed) {
         Picture::sharpenAll();
     }
     // What the scene put off is built once the window has shown it without: at once if nothing is shown.
-    if ((drawnSinceBuilt || !view.isExposed()) && LazyItem::putOffIn(view))
+    if (drawnSinceBuilt || !view.isExposed())
         LazyItem::buildPutOff(view);
     // Without frames, what is drawn ahead would wait for none.
     if (view.isExposed())
