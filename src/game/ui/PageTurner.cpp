@@ -44,10 +44,11 @@ void PageTurner::BackPage() {
 }
 
 void PageTurner::SetPage() {
-    const int lastPage = static_cast<int>(pages().size()) - 1;
+    const std::vector<SceneObject>& all = pages();
+    const int lastPage = static_cast<int>(all.size()) - 1;
     pageNum = std::clamp(pageNum, 0, lastPage);
     for (int page = 0; page <= lastPage; ++page)
-        pages()[page].setShown(page == pageNum);
+        all[page].setShown(page == pageNum);
     backButton.setShown(pageNum > 0);
     nextButton.setShown(pageNum < lastPage);
     if (pageText)
