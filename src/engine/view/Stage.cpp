@@ -101,8 +101,8 @@ void Stage::chooseRenderer() {
 }
 
 Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
-    // Pictures are drawn on Qt's pool, and on a few of its threads rather than on every core: all threads
-    // share one heap, and many at once would keep the scene that is being built waiting for its lock.
+    // Pictures are drawn on Qt's pool, and on a few of its threads rather than on every core: more draw the
+    // start no sooner.
     QThreadPool& painters = *QThreadPool::globalInstance();
     painters.setMaxThreadCount(std::min(painters.maxThreadCount(), kPainters));
     [[maybe_unused]] static const bool registered = registerTypes();

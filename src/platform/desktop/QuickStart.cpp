@@ -1,19 +1,21 @@
 #include "platform/desktop/QuickStart.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <condition_variable>
-#include <cstdint>
-#include <cstdlib>
 #include <mutex>
 
 namespace morqi::quickStart {
 namespace {
 
-/// About what the scene and its pictures take.
-constexpr int kHeapBytes = 30 << 20;
+/// The main thread, Qt's loader of the scene and the painters each build the start with a heap of their
+/// own, rather than waiting for one another's lock.
+constexpr int kHeaps = 8;
+/// Pictures, the largest blocks, are mapped on their own. One that another thread's heap frees goes back
+/// to the system at once instead of leaving a hole there, and the heaps stay small.
+constexpr int kLargestInHeap = 256 << 10;
+/// A heap keeps about what the scene takes when it is freed, so that a reload does not touch fresh memory.
+constexpr int kKeptBytes = 30 << 20;
 
 std::mutex lock;
 std::condition_variable changed;
@@ -25,21 +27,16 @@ void setStarting(bool value) {
     changed.notify_all();
 }
 
-/// Grows the one heap that all threads then share, and marks it. Nothing is used until it is touched, and
-/// a system without large pages ignores the advice. A heap for each thread would cost some 13 MB more.
-void useLargePages() {
-    ::mallopt(M_ARENA_MAX, 1);
-    ::mallopt(M_MMAP_THRESHOLD, kHeapBytes + (1 << 20));
-    ::mallopt(M_TRIM_THRESHOLD, kHeapBytes + (1 << 20));
-    auto* const block = static_cast<char*>(std::malloc(kHeapBytes));
-    ::madvise(block - reinterpret_cast<std::uintptr_t>(block) % ::getpagesize(), kHeapBytes, MADV_HUGEPAGE);
-    std::free(block);
+void shareOutTheHeap() {
+    ::mallopt(M_ARENA_MAX, kHeaps);
+    ::mallopt(M_MMAP_THRESHOLD, kLargestInHeap);
+    ::mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }
 
 } // namespace
 
 void begin() {
-    useLargePages();
+    shareOutTheHeap();
     setStarting(true);
 }
 

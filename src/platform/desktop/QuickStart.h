@@ -1,9 +1,9 @@
 #pragma once
-// What gets the first frame on the screen sooner. Most of a start is spent on the first touch of memory.
+// What gets the first frame on the screen sooner.
 
 namespace morqi::quickStart {
 
-/// Call it first of all. It asks for a heap of large pages, and holds back whoever calls `await`.
+/// Call it first of all. It gives the threads heaps of their own, and holds back whoever calls `await`.
 void begin();
 /// The first frame is on the screen.
 void end();
