@@ -20,6 +20,6 @@ Item {
     Tabs { id: tabs; unhatched: header.showsEgg; asleep: side.asleep; babysat: side.babysat; onChased: hud.chased() }
     BulletinStrip {}
     Banner { z: 1 }
-    Iris { z: 2 }
+    LazyItem { z: 2; width: 1080; height: 1920; source: "Iris.qml"; holdsNames: true }
     EscapeKey { scope: hud }
 }
