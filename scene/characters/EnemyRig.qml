@@ -88,160 +88,167 @@ Rig {
     NumberAnimation { id: flinching; target: rig; property: "recoil"; from: 1; to: 0; duration: 320 }
     NumberAnimation { id: darting; target: rig; property: "approach"; from: 560; to: 0; duration: 450; easing.type: Easing.OutCubic }
 
-    Item {
-        id: body
-
-        readonly property var skin: sunburn.on ? rig.species.tanned : ({})
-
-        // The rules send it off by 600 pixels, too little to carry its catch out of sight as well.
-        x: rig.holding ? rig.localX * 0.7 : rig.standBack + rig.approach
+    // Four enemies wait unseen in every tank, so a body is built only when its enemy is first seen.
+    LazyItem {
         width: rig.width
         height: rig.height
-        transform: Scale {
-            origin: Qt.vector3d(260, 280, 0)
-            xScale: 1 - 0.1 * rig.recoil * rig.recoil
-            yScale: 1 + 0.08 * rig.recoil * rig.recoil
-        }
+        look: Component {
+            Item {
+                id: body
 
-        Wave {
-            id: tailWave
-            from: rig.species.tail[0]; to: rig.species.tail[1]; amplitude: rig.species.tail[2]
-            cycles: 0.45; phase: beat.time * 4.4
-        }
-        Wave {
-            id: limbWave
-            from: rig.species.limbs[0]; to: rig.species.limbs[1]; amplitude: rig.species.limbs[2]
-            cycles: rig.species.limbCycles; phase: beat.time * 6
-        }
+                readonly property var skin: sunburn.on ? rig.species.tanned : ({})
 
-        Picture { art: rig.species.art + "#behind"; anchors.fill: parent; recolor: body.skin; wave: limbWave }
+                // The rules send it off by 600 pixels, too little to carry its catch out of sight as well.
+                x: rig.holding ? rig.localX * 0.7 : rig.standBack + rig.approach
+                width: rig.width
+                height: rig.height
+                transform: Scale {
+                    origin: Qt.vector3d(260, 280, 0)
+                    xScale: 1 - 0.1 * rig.recoil * rig.recoil
+                    yScale: 1 + 0.08 * rig.recoil * rig.recoil
+                }
 
-        // The catch swings about the root of its tail.
-        CreatureFigure {
-            id: caught
+                Wave {
+                    id: tailWave
+                    from: rig.species.tail[0]; to: rig.species.tail[1]; amplitude: rig.species.tail[2]
+                    cycles: 0.45; phase: beat.time * 4.4
+                }
+                Wave {
+                    id: limbWave
+                    from: rig.species.limbs[0]; to: rig.species.limbs[1]; amplitude: rig.species.limbs[2]
+                    cycles: rig.species.limbCycles; phase: beat.time * 6
+                }
 
-            readonly property point tailRoot: Qt.point(0.72 * width, 0.42 * height)
+                Picture { art: rig.species.art + "#behind"; anchors.fill: parent; recolor: body.skin; wave: limbWave }
 
-            x: rig.species.grip.x - tailRoot.x; y: rig.species.grip.y - tailRoot.y; width: 338; height: 180
-            visible: rig.holding
-            face: "scared"
-            albino: pale.on
-            melanin: dark.on
-            transform: Rotation {
-                origin: Qt.vector3d(caught.tailRoot.x, caught.tailRoot.y, 0)
-                angle: 4 + 9 * Math.sin(beat.time * 13) - 8 * rig.blow
-            }
+                // The catch swings about the root of its tail.
+                CreatureFigure {
+                    id: caught
 
-            Picture { art: "enemy/marks#teary"; x: -44; y: -56; width: 100; height: 100; visible: rig.blow < 0.6 }
-        }
+                    readonly property point tailRoot: Qt.point(0.72 * width, 0.42 * height)
 
-        Picture {
-            art: rig.species.art + "#jaw"
-            anchors.fill: parent
-            recolor: body.skin
-            transform: Rotation {
-                origin: Qt.vector3d(rig.species.hinge.x, rig.species.hinge.y, 0)
-                angle: rig.banging ? rig.species.raised + (rig.species.landed - rig.species.raised) * rig.blow
-                     : rig.stunned ? rig.species.raised * (1 - 0.7 * rig.feeling.amount)
-                     : rig.species.rest + rig.species.raised * 0.12 * Math.sin(beat.time * 3)
-            }
+                    x: rig.species.grip.x - tailRoot.x; y: rig.species.grip.y - tailRoot.y; width: 338; height: 180
+                    visible: rig.holding
+                    face: "scared"
+                    albino: pale.on
+                    melanin: dark.on
+                    transform: Rotation {
+                        origin: Qt.vector3d(caught.tailRoot.x, caught.tailRoot.y, 0)
+                        angle: 4 + 9 * Math.sin(beat.time * 13) - 8 * rig.blow
+                    }
 
-            Picture {
-                art: "enemy/whorl"
-                x: 44; y: 268; width: 180; height: 180
-                visible: rig.kind === 2
-                rotation: rig.banging ? beat.time * 240 : 0
-            }
-        }
-        Picture {
-            art: rig.species.art + "#body"
-            anchors.fill: parent
-            recolor: body.skin
-            wave: tailWave.amplitude > 0 ? tailWave : null
-        }
-        Picture { art: rig.species.art + "#limbs"; anchors.fill: parent; recolor: body.skin; wave: limbWave }
-        Picture {
-            art: "enemy/cameroceras#coil"
-            anchors.fill: parent
-            recolor: body.skin
-            wave: limbWave
-            visible: rig.kind === 3 && rig.holding
-        }
-        Picture { art: rig.species.art + "#sunburn"; anchors.fill: parent; visible: sunburn.on }
-        Picture {
-            art: rig.species.art + "#" + rig.faceName
-            anchors.fill: parent
-            recolor: body.skin
-            opacity: Math.min(1, 2 - 2 * rig.feeling.amount)
-        }
-        Picture {
-            art: rig.species.art + "#" + rig.feelingName
-            anchors.fill: parent
-            recolor: body.skin
-            opacity: Math.min(1, 2 * rig.feeling.amount)
-        }
-        Picture {
-            art: "enemy/marks#" + rig.feelingName
-            x: rig.species.mark.x - 90
-            y: rig.species.mark.y - 60 - 30 * rig.feeling.amount + (visible ? 6 * Math.sin(beat.time * 6) : 0)
-            width: 180; height: 180
-            visible: rig.feeling.on
-            opacity: rig.feeling.amount
-        }
-        Picture {
-            art: "enemy/rose"
-            x: rig.species.mouth.x - 96; y: rig.species.mouth.y - 114; width: 100; height: 240
-            rotation: -98
-            visible: rose.on
-            opacity: rose.amount
-        }
-        Picture {
-            art: "enemy/bells"
-            x: -170; y: 290; width: 220; height: 180
-            transformOrigin: Item.Top
-            rotation: visible ? 14 * Math.sin(beat.time * 10.7) : 0
-            visible: dazzled.on && !rig.holding
-            opacity: dazzled.amount
-        }
-        // The peace offering floats between the two until it is accepted, and leaves with the enemy.
-        Picture {
-            readonly property point string: Qt.point(309, 402)
-            readonly property point offered: Qt.point(-110, 230)
+                    Picture { art: "enemy/marks#teary"; x: -44; y: -56; width: 100; height: 100; visible: rig.blow < 0.6 }
+                }
 
-            art: "costumes/adult/sweet_box"
-            x: offered.x + (rig.species.grip.x - offered.x) * happy.amount - string.x
-            y: offered.y + (rig.species.grip.y - offered.y) * happy.amount - string.y
-            width: 800; height: 720
-            visible: !attacking.on && !rig.holding
-            transform: Translate { x: -rig.approach; y: 6 * Math.sin(beat.time * 3) }
-        }
-        Picture {
-            art: "enemy/impact"
-            x: -70; y: rig.holding ? rig.species.grip.y - 130 : 190; width: 130; height: 130
-            rotation: Math.floor(beat.time * 1.7 + 0.3) % 3 * 20 - 30
-            visible: rig.blow > 0.6
-        }
-        Picture {
-            art: "enemy/stars"
-            width: 300; height: 300
-            x: touch.spot.x - width / 2; y: touch.spot.y - height / 2
-            visible: flinching.running
-            scale: 1 - 0.5 * rig.recoil * rig.recoil
-            opacity: Math.min(1, 3 * rig.recoil)
-        }
+                Picture {
+                    art: rig.species.art + "#jaw"
+                    anchors.fill: parent
+                    recolor: body.skin
+                    transform: Rotation {
+                        origin: Qt.vector3d(rig.species.hinge.x, rig.species.hinge.y, 0)
+                        angle: rig.banging ? rig.species.raised + (rig.species.landed - rig.species.raised) * rig.blow
+                             : rig.stunned ? rig.species.raised * (1 - 0.7 * rig.feeling.amount)
+                             : rig.species.rest + rig.species.raised * 0.12 * Math.sin(beat.time * 3)
+                    }
 
-        MouseArea {
-            id: touch
+                    Picture {
+                        art: "enemy/whorl"
+                        x: 44; y: 268; width: 180; height: 180
+                        visible: rig.kind === 2
+                        rotation: rig.banging ? beat.time * 240 : 0
+                    }
+                }
+                Picture {
+                    art: rig.species.art + "#body"
+                    anchors.fill: parent
+                    recolor: body.skin
+                    wave: tailWave.amplitude > 0 ? tailWave : null
+                }
+                Picture { art: rig.species.art + "#limbs"; anchors.fill: parent; recolor: body.skin; wave: limbWave }
+                Picture {
+                    art: "enemy/cameroceras#coil"
+                    anchors.fill: parent
+                    recolor: body.skin
+                    wave: limbWave
+                    visible: rig.kind === 3 && rig.holding
+                }
+                Picture { art: rig.species.art + "#sunburn"; anchors.fill: parent; visible: sunburn.on }
+                Picture {
+                    art: rig.species.art + "#" + rig.faceName
+                    anchors.fill: parent
+                    recolor: body.skin
+                    opacity: Math.min(1, 2 - 2 * rig.feeling.amount)
+                }
+                Picture {
+                    art: rig.species.art + "#" + rig.feelingName
+                    anchors.fill: parent
+                    recolor: body.skin
+                    opacity: Math.min(1, 2 * rig.feeling.amount)
+                }
+                Picture {
+                    art: "enemy/marks#" + rig.feelingName
+                    x: rig.species.mark.x - 90
+                    y: rig.species.mark.y - 60 - 30 * rig.feeling.amount + (visible ? 6 * Math.sin(beat.time * 6) : 0)
+                    width: 180; height: 180
+                    visible: rig.feeling.on
+                    opacity: rig.feeling.amount
+                }
+                Picture {
+                    art: "enemy/rose"
+                    x: rig.species.mouth.x - 96; y: rig.species.mouth.y - 114; width: 100; height: 240
+                    rotation: -98
+                    visible: rose.on
+                    opacity: rose.amount
+                }
+                Picture {
+                    art: "enemy/bells"
+                    x: -170; y: 290; width: 220; height: 180
+                    transformOrigin: Item.Top
+                    rotation: visible ? 14 * Math.sin(beat.time * 10.7) : 0
+                    visible: dazzled.on && !rig.holding
+                    opacity: dazzled.amount
+                }
+                // The peace offering floats between the two until it is accepted, and leaves with the enemy.
+                Picture {
+                    readonly property point string: Qt.point(309, 402)
+                    readonly property point offered: Qt.point(-110, 230)
 
-            // Where the stars burst: the place that was last hit.
-            property point spot: Qt.point(300, 200)
+                    art: "costumes/adult/sweet_box"
+                    x: offered.x + (rig.species.grip.x - offered.x) * happy.amount - string.x
+                    y: offered.y + (rig.species.grip.y - offered.y) * happy.amount - string.y
+                    width: 800; height: 720
+                    visible: !attacking.on && !rig.holding
+                    transform: Translate { x: -rig.approach; y: 6 * Math.sin(beat.time * 3) }
+                }
+                Picture {
+                    art: "enemy/impact"
+                    x: -70; y: rig.holding ? rig.species.grip.y - 130 : 190; width: 130; height: 130
+                    rotation: Math.floor(beat.time * 1.7 + 0.3) % 3 * 20 - 30
+                    visible: rig.blow > 0.6
+                }
+                Picture {
+                    art: "enemy/stars"
+                    width: 300; height: 300
+                    x: touch.spot.x - width / 2; y: touch.spot.y - height / 2
+                    visible: flinching.running
+                    scale: 1 - 0.5 * rig.recoil * rig.recoil
+                    opacity: Math.min(1, 3 * rig.recoil)
+                }
 
-            x: -170; y: 30; width: 870; height: 460
-            enabled: rig.holding
-            onPressed: mouse => {
-                spot = Qt.point(x + mouse.x, y + mouse.y);
-                rig.flinch();
-                rig.tapped();
+                MouseArea {
+                    id: touch
+
+                    // Where the stars burst: the place that was last hit.
+                    property point spot: Qt.point(300, 200)
+
+                    x: -170; y: 30; width: 870; height: 460
+                    enabled: rig.holding
+                    onPressed: mouse => {
+                        spot = Qt.point(x + mouse.x, y + mouse.y);
+                        rig.flinch();
+                        rig.tapped();
+                    }
+                }
             }
         }
     }
