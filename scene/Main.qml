@@ -22,9 +22,9 @@ Item {
     Meal {}
     Babysitter {}
     Enemies { id: enemies }
-    Rebirth { id: rebirth }
+    LazyItem { id: rebirth; width: 1080; height: 1920; source: "tank/Rebirth.qml"; holdsNames: true }
     TankFront { moonUp: tank.moonUp }
-    Ghosts {}
+    LazyItem { width: 1080; height: 1920; source: "tank/Ghosts.qml"; holdsNames: true }
     Node {
         objectName: "safeArea"
         width: 1080
@@ -46,10 +46,10 @@ Item {
                 source: "Pages.qml"
                 holdsNames: true
             }
-            Cinema { z: 1 }
+            LazyItem { z: 1; width: 1080; height: 1920; source: "bulletin/Cinema.qml"; holdsNames: true }
         }
         // Whatever the player began during the show would be lost with the old life.
-        MouseArea { anchors.fill: parent; visible: rebirth.playing }
+        MouseArea { anchors.fill: parent; visible: rebirth.built?.playing ?? false } // qmllint disable missing-property
         Rectangle { objectName: "BlackOutImage"; anchors.fill: parent; visible: false; color: "black" }
         LazyItem { width: 1080; height: 1920; source: "debug/DebugPanel.qml"; holdsNames: true }
     }

@@ -22,12 +22,15 @@ class LazyItem : public QQuickItem {
     Q_PROPERTY(QUrl source MEMBER source NOTIFY declared)
     Q_PROPERTY(bool eager MEMBER eager NOTIFY declared)
     Q_PROPERTY(bool holdsNames MEMBER holdsNames NOTIFY declared)
+    /// The look, once it is built; null until then.
+    Q_PROPERTY(QQuickItem* built READ builtLook NOTIFY lookBuilt)
 
 public:
     using QQuickItem::QQuickItem;
 
     /// Whether the look holds names and is not built yet.
     bool awaitsNames() const { return holdsNames && look && !built; }
+    QQuickItem* builtLook() const { return built; }
     /// Builds the look now, seen or not, unless it is built already.
     void build();
 
