@@ -2,10 +2,9 @@ import QtQuick
 import MorQi
 
 // Where the ghosts drift, in front of the dark of lights-out. They start anywhere in this band, and may
-// stray 300 pixels above or below it.
+// stray 300 pixels above or below it. Its holder places it 500 pixels down the tank.
 Node {
     objectName: "GhostParent"
-    y: 500
     width: 1080
     height: 780
     opacity: 0.88

@@ -53,6 +53,19 @@ TEST_F(Ghosts, OneSetHauntsEachSleep) {
     wait(12s); // nothing of them runs on
 }
 
+TEST_F(Ghosts, TheyStartInTheirBandOfTheTank) {
+    // The band runs from 500 to 1280 pixels down the canvas, whose middle is 960 pixels down.
+    start(adult());
+    auto& controller = component<GhostController>();
+    for (const auto& [tenthsUp, pixelsDown] : {std::pair{0U, 1280.0f}, std::pair{9U, 578.0f}}) {
+        dice.next(10, {5, tenthsUp});
+        controller.createInstantiateGhost(tenthsUp, false, false);
+        EXPECT_NEAR(object("ベビおばけ_" + std::to_string(tenthsUp)).position().y,
+                    (960 - pixelsDown) / kPixelsPerUnit, 0.01)
+            << tenthsUp;
+    }
+}
+
 TEST_F(Ghosts, AGhostNearAnEdgeSlipsOutUnseenThenCrossesFadingInAndOut) {
     start(adult());
     dice.next(10, {9, 5});
