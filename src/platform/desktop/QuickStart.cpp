@@ -8,13 +8,14 @@
 namespace morqi::quickStart {
 namespace {
 
-/// The main thread, Qt's loader of the scene and the painters each build the start with a heap of their
-/// own, rather than waiting for one another's lock.
+/// The threads that build the start, among them the main thread, Qt's loader of the scene and the painters,
+/// share out this many heaps, rather than all waiting for the lock of one.
 constexpr int kHeaps = 8;
 /// Pictures, the largest blocks, are mapped on their own. One that another thread's heap frees goes back
 /// to the system at once instead of leaving a hole there, and the heaps stay small.
 constexpr int kLargestInHeap = 256 << 10;
-/// A heap keeps about what the scene takes when it is freed, so that a reload does not touch fresh memory.
+/// A heap keeps up to this much of what is freed at its top rather than handing it back at once, so that a
+/// reload reuses the memory of the scene that it replaces.
 constexpr int kKeptBytes = 30 << 20;
 
 std::mutex lock;
