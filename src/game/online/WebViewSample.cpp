@@ -46,9 +46,10 @@ void WebViewSample::showProgress(WebView::Page page) {
 
 void WebViewSample::OpenWebView() {
     isOpen = true;
-    view().setMargins(kMargins);
-    view().setVisible(true);
-    view().load(services.settings.serviceHost + kNoticePage + kPageLanguage[language()]);
+    WebView& page = view();
+    page.setMargins(kMargins);
+    page.setVisible(true);
+    page.load(services.settings.serviceHost + kNoticePage + kPageLanguage[language()]);
 }
 
 void WebViewSample::CloseWebView() {
