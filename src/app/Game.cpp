@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/wiring/Wiring.h"
+#include "game/tank/AquariumController.h"
 
 namespace morqi {
 namespace {
@@ -24,8 +25,17 @@ Game::Game(const Platform& platform, Content content, std::unique_ptr<view::Stag
     stage.speak(texts, language, tables.fonts.fontlist[language]);
 }
 
+std::vector<view::Stage::FirstValue> Game::firstLight() const {
+    const std::vector<Aquarium>& themes = tables.backGround.AquariumList;
+    const int saved = services.store.get(key::ThemeID);
+    const Aquarium& theme = themes.at(saved >= 0 && saved < std::ssize(themes) ? saved : 0);
+    const QColor water(
+        QString::fromStdString(AquariumController::waterColour(theme, services.clock.now().hour())));
+    return {{"HeaderSpace", "color", water}, {"WaterColorImage", "color", water}};
+}
+
 std::unique_ptr<Scene> Game::buildScene() {
-    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl(kScene)));
+    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl(kScene), firstLight()));
     addComponents(*scene);
     wireControls({*scene, services});
     return scene;

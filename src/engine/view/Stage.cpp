@@ -146,7 +146,7 @@ void Stage::prepare(const QUrl& file) {
     view.create();
 }
 
-std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
+std::unique_ptr<QQuickItem> Stage::build(const QUrl& file, std::span<const FirstValue> firstValues) {
     QQmlComponent*& component = compiled[file];
     if (!component)
         component = new QQmlComponent(&engine, file, &engine);
@@ -156,7 +156,16 @@ std::unique_ptr<QQuickItem> Stage::build(const QUrl& file) {
         throw std::runtime_error(file.toString().toStdString() +
                                  " does not load: " + component->errorString().trimmed().toStdString());
     root->setParentItem(&canvas());
+    // Between the two steps of the build the objects exist, and none of their bindings has been worked out.
+    std::string missing;
+    for (const FirstValue& first : firstValues) {
+        QObject* object = root->findChild<QObject*>(first.objectName);
+        if (!object || !object->setProperty(first.property, first.value))
+            missing += " " + first.objectName.toStdString() + "." + first.property;
+    }
     component->completeCreate();
+    if (!missing.empty())
+        throw std::runtime_error(file.toString().toStdString() + " has no" + missing);
     drawnSinceBuilt = false;
     canvas().setSize(root->size().isEmpty() ? QSizeF(kCanvas) : root->size());
     fitCanvas();

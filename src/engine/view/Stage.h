@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <span>
+
 namespace morqi::view {
 
 class Stage {
@@ -36,8 +38,15 @@ public:
     /// Starts loading a QML file on another thread, so that building it waits less, and makes the native
     /// window meanwhile.
     void prepare(const QUrl& file);
+    /// A value that a named object of the scene takes as it is built, before any binding reads it.
+    struct FirstValue {
+        QString objectName;
+        const char* property;
+        QVariant value;
+    };
+
     /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load.
-    std::unique_ptr<QQuickItem> build(const QUrl& file);
+    std::unique_ptr<QQuickItem> build(const QUrl& file, std::span<const FirstValue> firstValues = {});
 
     /// Starts drawing, on other threads, the pictures that the next frame shows and that are not drawn yet,
     /// so that they are drawn while the rest of the frame is made ready.

@@ -18,6 +18,12 @@ bool AquariumController::isNight(int hour) {
     return hour < kMorning || hour >= kNightfall;
 }
 
+const std::string& AquariumController::waterColour(const Aquarium& theme, int hour) {
+    return isNight(hour)      ? theme.WaterColor_Night
+           : hour >= kEvening ? theme.WaterColor_Evening
+                              : theme.WaterColor_DayTime;
+}
+
 void AquariumController::ReloadTheme() {
     ChangeTheme(store.get(key::ThemeID));
 }
@@ -58,11 +64,7 @@ void AquariumController::ChangeSandImage(int _num) {
 }
 
 void AquariumController::ChangeWaterImage(int _num) {
-    const Aquarium& row = theme(_num);
-    const int hour = now().hour();
-    const std::string& colour = isNight(hour)      ? row.WaterColor_Night
-                                : hour >= kEvening ? row.WaterColor_Evening
-                                                   : row.WaterColor_DayTime;
+    const std::string& colour = waterColour(theme(_num), now().hour());
     HeaderSpace.setColor(colour);
     WaterColorImage.setColor(colour);
 }

@@ -23,6 +23,8 @@ public:
     void ChangeTheme(int _num);
     /// From 19:00 to 05:59 the water is dark and the moon is up.
     static bool isNight(int hour);
+    /// The colour of the water of a theme at an hour.
+    static const std::string& waterColour(const Aquarium& theme, int hour);
 
     /// Whether a costume that gives light is worn.
     bool CheckLight() const;
