@@ -11,9 +11,7 @@ constexpr const char* kScene = "qrc:/MorQi/Main.qml";
 } // namespace
 
 std::unique_ptr<view::Stage> Game::prepareStage() {
-    auto stage = std::make_unique<view::Stage>();
-    stage->prepare(QUrl(kScene));
-    return stage;
+    return std::make_unique<view::Stage>(QUrl(kScene));
 }
 
 Game::Game(const Platform& platform, Content content, std::unique_ptr<view::Stage> preparedStage)

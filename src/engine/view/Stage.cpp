@@ -11,6 +11,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QQmlComponent>
 #include <QThreadPool>
@@ -100,13 +101,13 @@ void Stage::chooseRenderer() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
-Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
+Stage::Stage(const QUrl& scene)
+    : fontsFound(std::async(std::launch::async, [] { QFontDatabase::families(); })),
+      animationClock(std::make_unique<AnimationClock>()), loadingAhead(loadAhead(scene)) {
     // Pictures are drawn on Qt's pool, and on a few of its threads rather than on every core: more draw the
     // start no sooner.
     QThreadPool& painters = *QThreadPool::globalInstance();
     painters.setMaxThreadCount(std::min(painters.maxThreadCount(), kPainters));
-    [[maybe_unused]] static const bool registered = registerTypes();
-    engine.addImportPath("qrc:/");
 
     auto* canvas = new QQuickItem(view.contentItem());
     canvas->setSize(kCanvas);
@@ -117,6 +118,15 @@ Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
     QObject::connect(&view, &QWindow::heightChanged, canvas, [this] { fitCanvas(); });
     view.resize(kCanvas / 2);
     fitCanvas();
+    if (loadingAhead)
+        view.create();
+}
+
+QQmlComponent* Stage::loadAhead(const QUrl& scene) {
+    [[maybe_unused]] static const bool registered = registerTypes();
+    engine.addImportPath("qrc:/");
+    return scene.isEmpty() ? nullptr
+                           : new QQmlComponent(&engine, scene, QQmlComponent::Asynchronous, &engine);
 }
 
 Stage::~Stage() {
@@ -138,12 +148,8 @@ void Stage::speak(const Texts& texts, Language language, const std::string& font
     Q_ASSERT(!engine.findChild<Words*>());
     (new Words(texts, language, QString::fromStdString(font)))->setParent(&engine);
     // The font's first use is slow, and the first frame needs it anyway.
+    fontsFound.wait();
     QFontMetrics(QFont(QString::fromStdString(font))).height();
-}
-
-void Stage::prepare(const QUrl& file) {
-    new QQmlComponent(&engine, file, QQmlComponent::Asynchronous, &engine);
-    view.create();
 }
 
 std::unique_ptr<QQuickItem> Stage::build(const QUrl& file, std::span<const FirstValue> firstValues) {

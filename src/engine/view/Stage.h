@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <future>
 #include <span>
 
 namespace morqi::view {
@@ -19,8 +20,9 @@ public:
     /// Call before the application object is made.
     static void chooseRenderer();
 
-    /// Made as soon as the application object is, so that the scene's QML can start loading at once.
-    Stage();
+    /// Made as soon as the application object is. Given a scene, it starts loading the scene's QML on Qt's
+    /// loader thread before anything else, so that building it waits less, and makes the native window.
+    explicit Stage(const QUrl& scene = {});
     /// A stage that speaks at once, for tools and tests that start no earlier.
     Stage(const Texts& texts, Language language, const std::string& font) : Stage() {
         speak(texts, language, font);
@@ -35,9 +37,6 @@ public:
     /// Scaled to fit the window, and centred in it.
     QQuickItem& canvas() { return *view.contentItem()->childItems().front(); }
 
-    /// Starts loading a QML file on another thread, so that building it waits less, and makes the native
-    /// window meanwhile.
-    void prepare(const QUrl& file);
     /// A value that a named object of the scene takes as it is built, before any binding reads it.
     struct FirstValue {
         QString objectName;
@@ -63,10 +62,16 @@ public:
 private:
     class AnimationClock;
 
+    QQmlComponent* loadAhead(const QUrl& scene);
     void fitCanvas();
 
+    /// The font database is filled on another thread while the stage is made and the scene loads: it is
+    /// slow, it needs nothing else, and the first frame needs it.
+    std::future<void> fontsFound;
     std::unique_ptr<AnimationClock> animationClock;
     QQmlEngine engine;
+    /// The scene that the stage was made for, loading ahead.
+    QQmlComponent* loadingAhead;
     QQuickWindow view;
     QHash<QUrl, QQmlComponent*> compiled;
     Seconds sinceSharpening{};
