@@ -23,17 +23,21 @@ Game::Game(const Platform& platform, Content content, std::unique_ptr<view::Stag
     stage.speak(texts, language, tables.fonts.fontlist[language]);
 }
 
-std::vector<view::Stage::FirstValue> Game::firstLight() const {
+std::vector<view::Stage::FirstValue> Game::firstLook() const {
     const std::vector<Aquarium>& themes = tables.backGround.AquariumList;
     const int saved = services.store.get(key::ThemeID);
     const Aquarium& theme = themes.at(saved >= 0 && saved < std::ssize(themes) ? saved : 0);
     const QColor water(
         QString::fromStdString(AquariumController::waterColour(theme, services.clock.now().hour())));
-    return {{"HeaderSpace", "color", water}, {"WaterColorImage", "color", water}};
+    return {{"BackgroundImage", "art", QString::fromStdString(theme.BackGroundSprite)},
+            {"SandImage", "art", QString::fromStdString(theme.SandSprite)},
+            {"FooderSpace", "color", QColor(QString::fromStdString(theme.SandColor))},
+            {"HeaderSpace", "color", water},
+            {"WaterColorImage", "color", water}};
 }
 
 std::unique_ptr<Scene> Game::buildScene() {
-    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl(kScene), firstLight()));
+    auto scene = std::make_unique<Scene>(engine, stage.build(QUrl(kScene), firstLook()));
     addComponents(*scene);
     wireControls({*scene, services});
     return scene;

@@ -30,10 +30,10 @@ public:
                   std::unique_ptr<view::Stage> preparedStage = prepareStage());
 
 private:
-    /// The scene is built in the water of the hour that its tank's rules give it as they start, so that
-    /// the scenery, recoloured for that light, is drawn once and not first in daylight. Should the rules
-    /// choose another light, it is drawn again.
-    std::vector<view::Stage::FirstValue> firstLight() const;
+    /// The scene is built in the saved theme and the water of the hour, as the tank's rules will show
+    /// them as they start, so that its scenery, recoloured for that light, is drawn once, and not first as
+    /// the first theme in daylight. Should the rules choose otherwise, it is drawn again.
+    std::vector<view::Stage::FirstValue> firstLook() const;
     std::unique_ptr<Scene> buildScene();
     void addComponents(Scene& scene);
 
