@@ -20,21 +20,33 @@ TEST(Stage, AFirstValueIsWhatTheBindingsOfTheBuildReadFirst) {
             property var readings: []
             property color light: { readings.push(water.color.toString()); return water.color; }
             Rectangle { id: water; objectName: "water"; color: "red" }
+            Rectangle { objectName: "sky"; color: Qt.rgba(1, 0, 0, 1) }
         })");
     const QUrl file = QUrl::fromLocalFile((folder.path() / "Tank.qml").c_str());
     ensureApplication();
     view::Stage stage(Texts(), Language::English, "");
 
     const std::vector<view::Stage::FirstValue> evening{{"water", "color", QColor("navy")}};
-    const std::unique_ptr<QQuickItem> tank = stage.build(file, evening);
-    EXPECT_EQ(tank->property("light").value<QColor>(), QColor("navy"));
-    EXPECT_EQ(tank->property("readings").value<QJSValue>().toVariant().toStringList().join(' ').toStdString(),
-              "#000080");
+    const auto lightOf = [&] {
+        const std::unique_ptr<QQuickItem> tank = stage.build(file, evening);
+        return tank->property("readings")
+            .value<QJSValue>()
+            .toVariant()
+            .toStringList()
+            .join(' ')
+            .toStdString();
+    };
+    EXPECT_EQ(lightOf(), "#000080");
 
-    const std::vector<view::Stage::FirstValue> unknown{{"sand", "color", QColor("navy")}};
-    EXPECT_THROW(stage.build(file, unknown), std::runtime_error);
-    const std::vector<view::Stage::FirstValue> misspelt{{"water", "colour", QColor("navy")}};
-    EXPECT_THROW(stage.build(file, misspelt), std::runtime_error);
+    // A value with nothing to take it, or that a binding overwrites, fails the build, and the next build
+    // is whole.
+    for (const view::Stage::FirstValue& refused : {view::Stage::FirstValue{"sand", "color", QColor("navy")},
+                                                   {"water", "colour", QColor("navy")},
+                                                   {"sky", "color", QColor("navy")}}) {
+        SCOPED_TRACE(refused.objectName.toStdString() + "." + refused.property);
+        EXPECT_THROW(stage.build(file, std::span(&refused, 1)), std::runtime_error);
+        EXPECT_EQ(lightOf(), "#000080");
+    }
 }
 
 } // namespace

@@ -163,15 +163,21 @@ std::unique_ptr<QQuickItem> Stage::build(const QUrl& file, std::span<const First
                                  " does not load: " + component->errorString().trimmed().toStdString());
     root->setParentItem(&canvas());
     // Between the two steps of the build the objects exist, and none of their bindings has been worked out.
-    std::string missing;
+    std::vector<std::pair<QObject*, const FirstValue*>> given;
+    std::string refused;
     for (const FirstValue& first : firstValues) {
         QObject* object = root->findChild<QObject*>(first.objectName);
-        if (!object || !object->setProperty(first.property, first.value))
-            missing += " " + first.objectName.toStdString() + "." + first.property;
+        if (object && object->setProperty(first.property, first.value))
+            given.emplace_back(object, &first);
+        else
+            refused += " " + first.objectName.toStdString() + "." + first.property;
     }
     component->completeCreate();
-    if (!missing.empty())
-        throw std::runtime_error(file.toString().toStdString() + " has no" + missing);
+    for (const auto& [object, first] : given)
+        if (object->property(first->property) != first->value)
+            refused += " " + first->objectName.toStdString() + "." + first->property + " (bound)";
+    if (!refused.empty())
+        throw std::runtime_error(file.toString().toStdString() + " takes no first value for" + refused);
     drawnSinceBuilt = false;
     canvas().setSize(root->size().isEmpty() ? QSizeF(kCanvas) : root->size());
     fitCanvas();

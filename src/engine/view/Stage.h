@@ -21,7 +21,7 @@ public:
     static void chooseRenderer();
 
     /// Made as soon as the application object is. Given a scene, it starts loading the scene's QML on Qt's
-    /// loader thread before anything else, so that building it waits less, and makes the native window.
+    /// loader thread before the window is made, so that building it waits less, and makes the native window.
     explicit Stage(const QUrl& scene = {});
     /// A stage that speaks at once, for tools and tests that start no earlier.
     Stage(const Texts& texts, Language language, const std::string& font) : Stage() {
@@ -37,14 +37,16 @@ public:
     /// Scaled to fit the window, and centred in it.
     QQuickItem& canvas() { return *view.contentItem()->childItems().front(); }
 
-    /// A value that a named object of the scene takes as it is built, before any binding reads it.
+    /// A value that a named object of the scene takes as it is built, before any binding reads it. Its
+    /// property must be one that the QML gives a fixed value or none: a binding would overwrite it.
     struct FirstValue {
         QString objectName;
         const char* property;
         QVariant value;
     };
 
-    /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load.
+    /// Builds a QML file on the canvas, which takes its size. Throws with the errors when it does not load,
+    /// or when a first value has no object or property to take it or does not hold once the scene is built.
     std::unique_ptr<QQuickItem> build(const QUrl& file, std::span<const FirstValue> firstValues = {});
 
     /// Starts drawing, on other threads, the pictures that the next frame shows and that are not drawn yet,
