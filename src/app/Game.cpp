@@ -24,9 +24,8 @@ Game::Game(const Platform& platform, Content content, std::unique_ptr<view::Stag
 }
 
 std::vector<view::Stage::FirstValue> Game::firstLook() const {
-    const std::vector<Aquarium>& themes = tables.backGround.AquariumList;
-    const int saved = services.store.get(key::ThemeID);
-    const Aquarium& theme = themes.at(saved >= 0 && saved < std::ssize(themes) ? saved : 0);
+    const Aquarium& theme = tables.backGround.AquariumList.at(
+        AquariumController::knownTheme(tables, services.store.get(key::ThemeID)));
     const QColor water(
         QString::fromStdString(AquariumController::waterColour(theme, services.clock.now().hour())));
     return {{"BackgroundImage", "art", QString::fromStdString(theme.BackGroundSprite)},

@@ -24,13 +24,16 @@ const std::string& AquariumController::waterColour(const Aquarium& theme, int ho
                               : theme.WaterColor_DayTime;
 }
 
+int AquariumController::knownTheme(const Tables& tables, int number) {
+    return number >= 0 && number < std::ssize(tables.backGround.AquariumList) ? number : 0;
+}
+
 void AquariumController::ReloadTheme() {
     ChangeTheme(store.get(key::ThemeID));
 }
 
 void AquariumController::ChangeTheme(int _num) {
-    if (_num < 0 || _num >= std::ssize(tables.backGround.AquariumList))
-        _num = 0;
+    _num = knownTheme(tables, _num);
     if (_num == kDarkDeep || _num == kLitDeep)
         _num = store.get(key::isSleep) != 1 && CheckLight() ? kLitDeep : kDarkDeep;
     ThemeID = _num;

@@ -21,6 +21,8 @@ public:
     void ReloadTheme();
     /// A number outside the table gives the first theme.
     void ChangeTheme(int _num);
+    /// The theme that a number stands for: itself, or the first theme when it is outside the table.
+    static int knownTheme(const Tables& tables, int number);
     /// From 19:00 to 05:59 the water is dark and the moon is up.
     static bool isNight(int hour);
     /// The colour of the water of a theme at an hour.
