@@ -3,7 +3,7 @@
 
 namespace morqi::quickStart {
 
-/// Call it first of all. It gives the threads heaps of their own, and holds back whoever calls `await`.
+/// Call it first of all. It shares a few heaps out among the threads, and holds back whoever calls `await`.
 void begin();
 /// The first frame is on the screen.
 void end();
