@@ -113,23 +113,27 @@ void StartMethod::ResetEnemyFlagIfBeBorn() {
 }
 
 void StartMethod::CallStartMethods() {
+    // Each call names its component once, so what is recorded is what was started.
     const std::initializer_list<std::function<void()>> starts{
-        [&] { _Moon->StartMethod_moon(); },
-        [&] { _eventScript->StartMethod_eventScript(); },
-        [&] { _Equipment->StartMethod_Equipment(); },
-        [&] { _AquariumController->StartMethod_AquariumController(); },
-        [&] { _generationSave->StartMethod_GenerationSave(); },
-        [&] { _Growth->StartMethod_Growth(); },
-        [&] { _WaterQuality->start(_WaterQuality->dirtCountCoroutine()); },
-        [&] { _EbiManager->StartMethod_EbiManager(); },
-        [&] { _LocalNotificationManager->StartMethod_LocalNotificationManager(); },
-        [&] { _Mornaquid->StartMethod_Mornaquid(); },
-        [&] { _automaticSubdue->StartMethod_automaticSubdue(); },
-        [&] { _hunger->StartMethod_hunger(); },
-        [&] { _lotteryEnemy->StartMethod_LotteryEnemy(); },
-        [&] { _audioManager->StartMethod_AudioManager(); },
-        [&] { _ToyController->StartMethod_ToyController(); },
-        [&] { _AchieveController->StartMethod_AchieveController(); },
+        [&] { starting(*_Moon).StartMethod_moon(); },
+        [&] { starting(*_eventScript).StartMethod_eventScript(); },
+        [&] { starting(*_Equipment).StartMethod_Equipment(); },
+        [&] { starting(*_AquariumController).StartMethod_AquariumController(); },
+        [&] { starting(*_generationSave).StartMethod_GenerationSave(); },
+        [&] { starting(*_Growth).StartMethod_Growth(); },
+        [&] {
+            WaterQuality& water = starting(*_WaterQuality);
+            water.start(water.dirtCountCoroutine());
+        },
+        [&] { starting(*_EbiManager).StartMethod_EbiManager(); },
+        [&] { starting(*_LocalNotificationManager).StartMethod_LocalNotificationManager(); },
+        [&] { starting(*_Mornaquid).StartMethod_Mornaquid(); },
+        [&] { starting(*_automaticSubdue).StartMethod_automaticSubdue(); },
+        [&] { starting(*_hunger).StartMethod_hunger(); },
+        [&] { starting(*_lotteryEnemy).StartMethod_LotteryEnemy(); },
+        [&] { starting(*_audioManager).StartMethod_AudioManager(); },
+        [&] { starting(*_ToyController).StartMethod_ToyController(); },
+        [&] { starting(*_AchieveController).StartMethod_AchieveController(); },
     };
     const std::string line = "[CallStartMethods] 各コンポーネントの初期化を開始";
     int number = 0;

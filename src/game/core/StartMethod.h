@@ -36,6 +36,10 @@ public:
     void StartupProcess();
     void ActiveMethod_BlackOutImage(bool isShow) { BlackOutImage.setShown(isShow); }
 
+    /// The components that this scene's start-up has started, in that order. A slip in the order seldom
+    /// shows on the screen at once, so the start-up keeps this record of it.
+    const std::vector<const Component*>& componentsStarted() const { return started; }
+
 private:
     // When the scene loads.
     void HandleInitialStartup();
@@ -47,6 +51,11 @@ private:
     void CheckTimeTravel();
     void ResetEnemyFlagIfBeBorn();
     void CallStartMethods();
+    template <class T>
+    T& starting(T& component) {
+        started.push_back(&component);
+        return component;
+    }
     void translationMethod();
     /// Loads the counters that the components keep in fields.
     void SaveEachElement();
@@ -94,6 +103,8 @@ private:
     Text VersionText{scene, "VersionText"};
     SceneObject BlackOutImage{scene, "BlackOutImage"};
     SceneObject Albino_StartPosition{scene, "Albino_StartPosition"};
+
+    std::vector<const Component*> started;
 };
 
 } // namespace morqi

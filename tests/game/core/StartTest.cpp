@@ -1,3 +1,20 @@
+#include "game/core/AudioManager.h"
+#include "game/core/StartMethod.h"
+#include "game/costume/Equipment.h"
+#include "game/creature/Growth.h"
+#include "game/creature/Mornaquid.h"
+#include "game/creature/hunger.h"
+#include "game/enemy/AutomaticSubdue.h"
+#include "game/enemy/LotteryEnemy.h"
+#include "game/event/Moon.h"
+#include "game/event/eventScript.h"
+#include "game/notice/LocalNotificationManager.h"
+#include "game/records/AchieveController.h"
+#include "game/records/generationSave.h"
+#include "game/tank/AquariumController.h"
+#include "game/tank/EbiManager.h"
+#include "game/tank/WaterQuality.h"
+#include "game/visitor/ToyController.h"
 #include "harness/GameTest.h"
 
 #include <fstream>
@@ -31,6 +48,71 @@ TEST_F(Start, ANewGameKeepsItsGuideThroughItsReloadsUntilThePlayerClosesIt) {
     tap("howToButton");
     pressEscape();
     EXPECT_TRUE(shown("panel3") && !shown("HowUsePanel"));
+}
+
+class StartOrder : public GameTest {
+protected:
+    /// Whatever the engine would do on its own, each component starts after those whose work it reads.
+    std::vector<const Component*> theOrder() const {
+        return {&component<Moon>(),
+                &component<eventScript>(),
+                &component<Equipment>(),
+                &component<AquariumController>(),
+                &component<generationSave>(),
+                &component<Growth>(),
+                &component<WaterQuality>(),
+                &component<EbiManager>(),
+                &component<LocalNotificationManager>(),
+                &component<Mornaquid>(),
+                &component<AutomaticSubdue>(),
+                &component<hunger>(),
+                &component<LotteryEnemy>(),
+                &component<AudioManager>(),
+                &component<ToyController>(),
+                &component<AchieveController>()};
+    }
+
+    /// The numbers of the start-up's lines in the debug log, which are written before each component and
+    /// after the last; the log is emptied.
+    std::vector<int> numberedLines() {
+        const std::string prefix = "[CallStartMethods] 各コンポーネントの初期化を開始";
+        std::vector<int> numbers;
+        for (const std::string& line : std::exchange(log, {}))
+            if (line.starts_with(prefix))
+                numbers.push_back(std::stoi(line.substr(prefix.size())));
+        return numbers;
+    }
+
+    /// One run of the sixteen for each scene that was loaded since the log was emptied.
+    static std::vector<int> runs(int scenes) {
+        std::vector<int> numbers;
+        for (int scene = 0; scene < scenes; ++scene)
+            for (int number = 1; number <= 17; ++number)
+                numbers.push_back(number);
+        return numbers;
+    }
+};
+
+TEST_F(StartOrder, EveryLoadStartsEachComponentOnceInItsPlace) {
+    allowDebugging();
+    start(Save()); // a new game reloads its scene while it makes its files
+    wait(2s);
+    ASSERT_GE(engine().sceneCount(), 2);
+    EXPECT_EQ(component<StartMethod>().componentsStarted(), theOrder());
+    EXPECT_EQ(numberedLines(), runs(engine().sceneCount()));
+
+    start(adult());
+    const int before = engine().sceneCount();
+    numberedLines();
+    tap("settingsButton");
+    for (int taps = 0; taps < 20; ++taps)
+        tap("suicideTapTarget");
+    tap("suicideButton");
+    wait(2s);
+    ASSERT_TRUE(shown("EggObjList0"));
+    EXPECT_EQ(engine().sceneCount(), before + 1);
+    EXPECT_EQ(component<StartMethod>().componentsStarted(), theOrder());
+    EXPECT_EQ(numberedLines(), runs(1));
 }
 
 TEST_F(Start, ThoseReloadsWaitForANameThatIsBeingTyped) {
