@@ -2,6 +2,7 @@
 
 #include "WardrobeTest.h"
 #include "game/costume/CheckOverlap.h"
+#include "harness/Meals.h"
 
 namespace morqi {
 namespace {
@@ -80,6 +81,38 @@ TEST_F(Costumes, AGiftIsLockedUntilItsCoverIsLifted) {
     tap("sleepButton_off");
     frames(2);
     EXPECT_FALSE(audio.looping("loops/gift-tune"));
+}
+
+TEST_F(Costumes, ACostumesTunePlaysOnThroughEveryPassUntilTheCreatureSleeps) {
+    struct Case {
+        Save save;
+        const char* tune;
+    };
+    const std::vector<Case> cases{
+        {adult().with(key::isGiftEquipment, 1).with(key::GiftEquipmentID, costume::kHeadphones),
+         "loops/gift-tune"},
+        {adult().with(key::isMarchEquipment, 1).with(key::MarchEquipmentID, costume::kFestivalDoll),
+         "loops/festival-flute"}};
+    for (const Case& worn : cases) {
+        SCOPED_TRACE(worn.tune);
+        start(rich(worn.save.hunger(100)));
+        EXPECT_TRUE(audio.looping(worn.tune));
+        // A meal and the minutes of hunger each show the costumes again.
+        feed(*this, 1);
+        wait(3min);
+        EXPECT_TRUE(audio.looping(worn.tune));
+        EXPECT_EQ(audio.timesPlayed(worn.tune), 1);
+
+        tap("sleepButton_off");
+        frames(2);
+        EXPECT_FALSE(audio.looping(worn.tune));
+        tap("sleepButton_on");
+        frames(2);
+        EXPECT_TRUE(audio.looping(worn.tune));
+        EXPECT_EQ(audio.timesPlayed(worn.tune), 2);
+        for (const char* silent : {"loops/little-bells", "loops/hand-drum"})
+            EXPECT_EQ(audio.timesPlayed(silent), 0) << silent;
+    }
 }
 
 TEST_F(Costumes, TwoPiecesCombineAndAThirdStandsAlone) {
