@@ -1,11 +1,14 @@
 // The server as its operator meets it: a process with a command line, a port and a data folder.
 
+#include "server/Connection.h"
 #include "server/ServerTest.h"
+#include "server/Wire.h"
 
 #include <QProcess>
 #include <SQLiteCpp/Database.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace morqi {
@@ -58,6 +61,29 @@ TEST_F(Hosting, AKillUnderLoadLosesNoUploadThatWasAnswered) {
             EXPECT_TRUE(kept.transfer_json == recordOf(kept.mp)) << "half an upload was kept";
         }
     }
+}
+
+TEST_F(Hosting, SigtermFinishesTheUploadUnderWayAndExitsWithZero) {
+    Upload request = anUpload();
+    request.MP = 1234;
+    const std::string body = toJson(request);
+    Wire idle(server.port()), uploading(server.port());
+    idle.send("GET / HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(idle.receive());
+    uploading.send("POST " + std::string(path::uploadLocker) + " HTTP/1.1\r\nContent-Length: " +
+                   std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    EXPECT_TRUE(idle.closesWithin(std::chrono::seconds(2))) << "a connection that waits is closed at once";
+    uploading.send(body.substr(100));
+    const auto answer = uploading.receive();
+    ASSERT_TRUE(answer);
+    EXPECT_THAT(answer->body, HasSubstr(R"("error_code":"0")"));
+    EXPECT_TRUE(uploading.closesWithin(server::kLingerFor + std::chrono::seconds(1)));
+    EXPECT_EQ(server.stop(), 0);
+    server.start();
+    EXPECT_EQ(receive(key).mp, 1234);
 }
 
 TEST_F(Hosting, AnUploadThatTheDatabaseFailsHalfWayIsUndoneAndLoggedWithoutItsKey) {
