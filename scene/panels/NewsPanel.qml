@@ -42,6 +42,9 @@ Rectangle {
             Column { objectName: "newsDataPosition"; spacing: 150 }
         }
     }
+    // The web view keeps a margin of 100 at its top. It lies under the pages of our own, which are shown only
+    // while it has nothing to show, so that their button can be tapped through it.
+    Item { objectName: "webViewHolder"; y: 70; width: 1080; height: 1850 }
     // While the page is on its way, a letter in a bottle bobs on the water.
     NewsCard {
         objectName: "newsLoading"
@@ -95,8 +98,6 @@ Rectangle {
             onTapped: back.tapped()
         }
     }
-    // The web view keeps a margin of 100 at its top.
-    Item { objectName: "webViewHolder"; y: 70; width: 1080; height: 1850 }
     Rectangle {
         width: 1080
         height: 170

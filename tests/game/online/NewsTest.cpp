@@ -247,7 +247,8 @@ TEST_F(RealNews, TheViewStaysOnTheServiceHostAndSaysWhenThatIsDown) {
     tap("newsButton");
     outside::waitForPage(*this);
     EXPECT_TRUE(shown("newsFailed"));
-    tap("NewsPanelBack");
+    // The page's own button, over the view that failed.
+    tap("newsFailedBack");
     EXPECT_FALSE(shown("NewsPanel"));
 }
 
