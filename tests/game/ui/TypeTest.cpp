@@ -25,7 +25,7 @@ std::set<std::string> familiesOf(const QString& line, const QFont& font, int fro
     return families;
 }
 
-// The kana and Chinese faces have Latin letters of their own, narrow and square, that would stand out beside
+// The kana and Chinese faces have Latin letters of their own, which would stand out beside
 // the rounded ones of the rest of the game. So in every language the header's "MorQi" and its figures come
 // from the rounded Latin face, and only the rest of a line from the language's own.
 TEST_F(Type, LatinLettersAndFiguresOfEveryLanguageAreSetInTheRoundedFaceAndTheRestInTheLanguagesOwn) {
