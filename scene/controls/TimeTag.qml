@@ -31,8 +31,9 @@ Picture {
         height: tag.height
         size: 32
         opacity: tag.glossed ? 0 : 1
-        // Its own font, because finding and opening a fallback for these few signs takes five megabytes.
-        font.family: Tables.of("FontData").fontlist[0]
+        // The Latin font has no kana, and finding and opening a fallback for these few signs takes five
+        // megabytes, so in English it takes the Japanese font. The Chinese ones have kana of their own.
+        font.family: Words.language === 3 ? Tables.of("FontData").fontlist[0] : Words.font
         font.bold: false
         color: Theme.ink
     }

@@ -41,7 +41,7 @@ Item {
                 color: Theme.paper
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
-                font { family: Tables.of("FontData").fontlist[0]; pixelSize: 28 }
+                font { family: Words.language === 3 ? Tables.of("FontData").fontlist[0] : Words.font; pixelSize: 28 }
             }
         }
         InputField { objectName: "debugNumber"; x: 20; y: 550; width: 380; height: 110; text: "60"; readOnly: false }

@@ -1,7 +1,8 @@
 import QtQuick
 import MorQi
 
-// The news from Headquarters: a web page under a bar with the way back.
+// The news from Headquarters: a web page under a bar with the way back, and a notebook page of our own
+// while it loads or when it cannot be had.
 Rectangle {
     function goBack() { back.tapped(); }
 
@@ -9,7 +10,12 @@ Rectangle {
     width: 1080
     height: 1920
     visible: false
-    color: Theme.paper
+    // The water behind the page, as the page itself is drawn.
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.tealLight }
+        GradientStop { position: 0.45; color: Theme.teal }
+        GradientStop { position: 1; color: Theme.tealDeep }
+    }
 
     MouseArea { anchors.fill: parent; hoverEnabled: true; onWheel: wheel => wheel.accepted = true }
     Flickable {
@@ -36,24 +42,62 @@ Rectangle {
             Column { objectName: "newsDataPosition"; spacing: 150 }
         }
     }
-    Item {
-        objectName: "newsLoading"
-        y: 760
-        visible: false
-
-        Icon { name: "news"; x: 440; size: 200 }
-        Label { x: 140; y: 230; width: 800; height: 90; text: Words.of("news.loading") }
-    }
-    Item {
-        objectName: "newsFailed"
-        y: 760
-        visible: false
-
-        Icon { name: "warning"; x: 440; size: 200 }
-        Paragraph { x: 140; y: 230; width: 800; height: 180; text: Words.of("news.failed") }
-    }
-    // The web view keeps a margin of 100 at its top.
+    // The web view keeps a margin of 100 at its top. It lies under the pages of our own, which are shown only
+    // while it has nothing to show, so that their button can be tapped through it.
     Item { objectName: "webViewHolder"; y: 70; width: 1080; height: 1850 }
+    // While the page is on its way, a letter in a bottle bobs on the water.
+    NewsCard {
+        objectName: "newsLoading"
+        text: Words.of("news.loading")
+
+        Beat { id: swell; rate: 15 }
+        Picture {
+            art: "news/bottle#bottle"
+            x: 300
+            y: 166
+            width: 360
+            height: 360
+            rotation: 6 * Math.sin(swell.time * 1.6)
+            transform: Translate { y: 8 * Math.sin(swell.time * 1.6 + 1) }
+        }
+        Picture { art: "news/bottle#water"; x: 300; y: 166; width: 360; height: 360 }
+        Row {
+            x: 422
+            y: 676
+            spacing: 30
+
+            Repeater {
+                model: 3
+
+                Rectangle {
+                    required property int index
+
+                    color: Theme.coral
+                    border { color: Theme.ink; width: Theme.outline - 1 }
+                    radius: 18
+                    width: 36
+                    height: 36
+                    opacity: Math.floor(swell.time * 4) % 4 > index ? 1 : 0.25
+                }
+            }
+        }
+    }
+    // When it cannot be had, the bottle has washed up empty, and the page offers the way back.
+    NewsCard {
+        objectName: "newsFailed"
+        text: Words.of("news.failed")
+
+        Picture { art: "news/washed-up"; x: 300; y: 150; width: 360; height: 360 }
+        ActionButton {
+            objectName: "newsFailedBack"
+            x: 350
+            y: 804
+            tone: ActionButton.Quiet
+            icon: "back"
+            text: Words.of("ui.back")
+            onTapped: back.tapped()
+        }
+    }
     Rectangle {
         width: 1080
         height: 170

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/wiring/Wiring.h"
+#include "engine/view/Words.h"
 #include "game/tank/AquariumController.h"
 
 namespace morqi {
@@ -20,6 +21,8 @@ Game::Game(const Platform& platform, Content content, std::unique_ptr<view::Stag
       ownStage(std::move(preparedStage)), stage(*ownStage),
       engine(platform.store, [this](Engine&) { return buildScene(); }) {
     const Language language = platform.device.language();
+    for (const FontFace& face : tables.fonts.faces)
+        view::composeFont(face.name, face.families);
     stage.speak(texts, language, tables.fonts.fontlist[language]);
 }
 

@@ -1,6 +1,7 @@
 // morqi-sketch: renders a QML file with the scene and the assets read straight from the source tree.
 
 #include "engine/view/Stage.h"
+#include "engine/view/Words.h"
 #include "platform/Assets.h"
 
 #include <QCommandLineParser>
@@ -38,8 +39,15 @@ void describeModule(const QDir& importPath) {
     }
 }
 
+/// The language's font, with the faces that the table makes of installed families.
 std::string fontOf(int language) {
     const auto table = QJsonDocument::fromJson(QByteArray::fromStdString(assets::read("data/FontData.json")));
+    for (const QJsonValue face : table["faces"].toArray()) {
+        std::vector<std::string> families;
+        for (const QJsonValue family : face["families"].toArray())
+            families.push_back(family.toString().toStdString());
+        view::composeFont(face["name"].toString().toStdString(), families);
+    }
     return table["fontlist"][language].toString().toStdString();
 }
 

@@ -16,8 +16,10 @@
 #include <QQmlComponent>
 #include <QThreadPool>
 #include <QVariantAnimation>
+#include <QtGui/private/qfont_p.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace morqi::view {
 namespace {
@@ -146,6 +148,13 @@ void Stage::fitCanvas() {
 
 void Stage::speak(const Texts& texts, Language language, const std::string& font) {
     Q_ASSERT(!engine.findChild<Words*>());
+    // The languages' fonts share their Latin face, and Qt keeps the first that it made of that face for a
+    // script, with the fallbacks that it was made with. A game speaks one language, but the tests and the
+    // tour speak each in turn, and the Chinese of one would be set in the letters of the one before.
+    static std::optional<Language> spokenBefore;
+    if (spokenBefore && *spokenBefore != language)
+        QFontCache::instance()->clear();
+    spokenBefore = language;
     (new Words(texts, language, QString::fromStdString(font)))->setParent(&engine);
     // The font's first use is slow, and the first frame needs it anyway.
     fontsFound.wait();

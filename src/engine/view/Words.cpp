@@ -2,9 +2,19 @@
 
 #include "platform/Assets.h"
 
+#include <QFont>
 #include <QJSEngine>
 
 namespace morqi::view {
+
+void composeFont(const std::string& name, const std::vector<std::string>& families) {
+    // A family that is not installed is looked for among its substitutes, in their order, and a letter that
+    // the first one lacks among the others.
+    QStringList list;
+    for (const std::string& family : families)
+        list.append(QString::fromStdString(family));
+    QFont::insertSubstitutions(QString::fromStdString(name), list);
+}
 
 QString Words::of(const QString& key) const {
     try {

@@ -8,7 +8,15 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <string>
+#include <vector>
+
 namespace morqi::view {
+
+/// Lets the scene name a font made of installed families as if it were one: each letter is drawn by the
+/// first of them that has it. A text's font names a single family, and this is how it gets a second. Call it
+/// before the scene is built.
+void composeFont(const std::string& name, const std::vector<std::string>& families);
 
 /// The texts in the player's language, and the font to set them in.
 class Words : public QObject {

@@ -260,6 +260,10 @@ FontData readFonts(const Entry& table) {
     FontData data;
     auto& families = data.fontlist.values;
     std::ranges::move(table["fontlist"].list(exactly(families.size()), &Entry::name), families.begin());
+    data.faces = table["faces"].list(atLeast(0), [](const Entry& face) {
+        return FontFace{.name = face["name"].name(),
+                        .families = face["families"].list(atLeast(1), &Entry::name)};
+    });
     return data;
 }
 

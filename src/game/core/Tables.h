@@ -150,8 +150,17 @@ struct AchievementRewardData {
 
 // Words
 
+/// A font that the scene names like a family, made of installed ones: each letter comes from the first family
+/// that has it. So the Latin letters and figures of every language are set in the game's rounded Latin face,
+/// and the rest in the language's own.
+struct FontFace {
+    std::string name;
+    std::vector<std::string> families;
+};
+
 struct FontData {
-    ByLanguage<std::string> fontlist; ///< font families
+    ByLanguage<std::string> fontlist; ///< font families, or the names of faces
+    std::vector<FontFace> faces;
 };
 
 struct ErrorTextData {

@@ -38,6 +38,7 @@ TEST(Tables, AFaultIsRefusedWithItsTableAndRow) {
         {"GrowthData", "/PointList/4", {}, ".PointList must be at least 5 rows long, not 4"},
         {"foodData", "/nekoList/8", {}, ".nekoList must be exactly 9 rows long, not 8"},
         {"FontData", "/fontlist/-", "Serif", ".fontlist must be exactly 4 rows long, not 5"},
+        {"FontData", "/faces/0/families", Json::array(), ".faces[0].families must be at least 1 rows long"},
         {"BackGroundData", "/AquariumList", Json::array(), ".AquariumList must be at least 4 rows"},
         {"EquipmentData", "/combined/33", {}, ".combined must be at least 34 rows"},
         {"EquipmentData", "/MounthlyPriceList/0", {}, ".MounthlyPriceList must be exactly 13 rows"},
@@ -77,7 +78,7 @@ TEST(Tables, FamiliesAndLanguagesFindTheirOwnRows) {
     EXPECT_EQ(tables.equipment[Family::Night].at(3).parameter, "mask_1");
     EXPECT_EQ(tables.equipment[Family::Baby].at(4).parameter, "ganmen_tako");
     EXPECT_EQ(tables.equipment[Family::March].at(1).name, "festival-doll");
-    EXPECT_EQ(tables.fonts.fontlist[Language::TraditionalChinese], "Noto Sans CJK TC");
+    EXPECT_EQ(tables.fonts.fontlist[Language::TraditionalChinese], "MorQi Traditional Chinese");
     EXPECT_EQ(tables.achievements.AchievementList.at(0).Title[Language::SimplifiedChinese], "第一只MorQi");
     EXPECT_EQ(tables.ebiErrors.ErrorTextList[Language::English].at(2), "You have no tickets left.");
 }

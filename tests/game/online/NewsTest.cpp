@@ -1,3 +1,4 @@
+#include "engine/view/Items.h"
 #include "harness/GameTest.h"
 #include "harness/Online.h"
 #include "harness/Outside.h"
@@ -120,6 +121,47 @@ TEST_F(News, TheListIsAsHighAsItsRows) {
     EXPECT_EQ(heightWhenOpened(), 100);
 }
 
+TEST_F(News, WhileThePageLoadsOrWhenItFailsAPageOfOurOwnSaysSoInThePlayersWordsAndLeadsBack) {
+    using enum Language;
+    using enum WebView::Page;
+    const struct {
+        Language spoken;
+        WebView::Page page;
+        const char* note;
+        const char* words;
+        const char* back;
+    } cases[] = {
+        {English, Loading, "newsLoading", "Calling Headquarters…", "NewsPanelBack"},
+        {Japanese, Loading, "newsLoading", "本部に問いあわせ中…", "NewsPanelBack"},
+        {English, Failed, "newsFailed", "The news could not be loaded.\nPlease try again later.",
+         "newsFailedBack"},
+        {SimplifiedChinese, Failed, "newsFailed", "公告加载失败。\n请稍后再试。", "newsFailedBack"},
+        {TraditionalChinese, Failed, "newsFailed", "公告載入失敗。\n請稍後再試。", "newsFailedBack"},
+    };
+    for (const auto& [spoken, page, note, words, back] : cases) {
+        SCOPED_TRACE(note + std::string(" ") + std::to_string(static_cast<int>(spoken)));
+        device.spoken = spoken;
+        webViews.outcome = page;
+        start(adult());
+        tap("newsButton");
+        wait(300ms);
+        ASSERT_TRUE(shown("NewsPanel"));
+        EXPECT_TRUE(shown(note));
+        EXPECT_NE(shown("newsLoading"), shown("newsFailed"));
+
+        std::vector<std::string> texts;
+        view::forEachItem(object(note).item(), [&](const QQuickItem& item) {
+            if (const QVariant text = item.property("text"); text.isValid() && !text.toString().isEmpty())
+                texts.push_back(text.toString().toStdString());
+        });
+        EXPECT_THAT(texts, testing::Contains(words));
+
+        tap(back);
+        EXPECT_FALSE(shown("NewsPanel"));
+        EXPECT_FALSE(webViews.visible);
+    }
+}
+
 class RealNews : public GameTest {
 protected:
     RealNews() {
@@ -205,7 +247,8 @@ TEST_F(RealNews, TheViewStaysOnTheServiceHostAndSaysWhenThatIsDown) {
     tap("newsButton");
     outside::waitForPage(*this);
     EXPECT_TRUE(shown("newsFailed"));
-    tap("NewsPanelBack");
+    // The page's own button, over the view that failed.
+    tap("newsFailedBack");
     EXPECT_FALSE(shown("NewsPanel"));
 }
 
