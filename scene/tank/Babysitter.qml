@@ -7,7 +7,14 @@ Item {
     height: 1920
 
     Node { objectName: "BabySitterPosition_after"; localX: 220; localY: -460.8 }
-    BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 220; localY: -460.8 }
+    // She walks in to the local x that is the number of her place's world x, which is a pixel or so from
+    // this node's centre, so the node stands at her place.
+    Node {
+        localX: 220
+        localY: -460.8
+
+        BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: 0 }
+    }
 
     Picture {
         objectName: "Yokokujyo"

@@ -27,9 +27,9 @@ Item {
     height: 1920
 
     // The plush toy sits in the corner left of the shrimp, and drops straight down into it.
-    Node { objectName: "NuiStartPoint"; localX: -435; localY: 1120 }
-    Node { objectName: "NuiEndPoint"; localX: -435; localY: -490 }
-    Picture { objectName: "NuiObj"; visible: false; localX: -435; localY: 1120; width: 200; height: 200 }
+    Node { objectName: "NuiStartPoint"; localX: -442; localY: 1120 }
+    Node { objectName: "NuiEndPoint"; localX: -442; localY: -490 }
+    Picture { objectName: "NuiObj"; visible: false; localX: -442; localY: 1120; width: 200; height: 200 }
 
     Lane { kind: 0; depth: -460; reach: 340; seat: -160 }
     Lane { kind: 1; depth: -492; reach: 390; seat: 160 }

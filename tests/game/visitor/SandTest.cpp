@@ -82,7 +82,14 @@ Save withShrimp(const Save& save) {
 }
 
 TEST_F(Sand, TheBabysitterAndHerLetterStandClearOfTheShrimp) {
-    start(withShrimp(baby()).with(key::isBabySitter, 1).with(key::BabySitterTime, 100));
+    // Where she walks to, and where she stands again after a restart.
+    start(withShrimp(baby()));
+    dice.always(100, 50);
+    object("HotatePanel").show();
+    tap("comeBabySitterButton");
+    wait(8s);
+    expectApart({"ebiObject", "YadikashiObj"});
+    restart();
     wait(2s);
     expectApart({"ebiObject", "YadikashiObj"});
 
