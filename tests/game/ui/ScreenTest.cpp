@@ -83,6 +83,28 @@ TEST_F(Screen, TheSettingsCoverEveryTabUntilEscapeClosesThem) {
     EXPECT_EQ(openTabs(), "0 1 2");
 }
 
+TEST_F(Screen, TheSettingsCoverTheTagsAndBadgesThatStandOutOfTheTabs) {
+    const Save shrimpAtWork = baby().with(key::AutoClean, 1).with(key::AutoCleanTime, 480);
+    const struct {
+        Save save;
+        std::vector<std::string> standingOut;
+    } cases[] = {{shrimpAtWork, {"AutoCleanTextCover", "BabyEquipmentButton"}},
+                 {baby().asleep(), {"BabyNightEquipmentButton"}},
+                 {adult().asleep(), {"NightEquipmentButton"}}};
+    for (const auto& [save, standingOut] : cases) {
+        start(save);
+        wait(2s);
+        for (const bool settingsOpen : {false, true, false}) {
+            if (settingsOpen)
+                tap("settingsButton");
+            else if (shown("panel3"))
+                pressEscape();
+            for (const std::string& name : standingOut)
+                EXPECT_EQ(shown(name), !settingsOpen) << name << (settingsOpen ? " over the settings" : "");
+        }
+    }
+}
+
 TEST_F(Screen, OfTheOpenPagesOnlyTheTopmostIsSeen) {
     const auto seen = [&](const char* page) { return shown(page) && Image(scene(), page).opacity() > 0; };
     start(adult());
