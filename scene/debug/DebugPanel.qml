@@ -91,5 +91,16 @@ Item {
         chosen: sheet.visible
         onTapped: sheet.visible = !sheet.visible
     }
-    Label { objectName: "frameRateText"; x: 652; y: 176; width: 232; height: 38; size: 26; color: Theme.paper }
+    // On paper like the button, so that it can be read over the water of any tank at any hour.
+    Rectangle {
+        x: 652
+        y: 176
+        width: 232
+        height: 38
+        radius: 16
+        color: Theme.paper
+        border { color: Theme.ink; width: 3 }
+
+        Label { objectName: "frameRateText"; anchors { fill: parent; margins: 4 } size: 26; color: Theme.ink }
+    }
 }
