@@ -15,7 +15,6 @@
 
 class QImage;
 
-
 namespace morqi {
 
 class Game;

@@ -60,7 +60,8 @@ TEST_F(Ghosts, EveryStartIsInTheOpenWaterClearOfTheButtons) {
     const double headerFoot = onCanvas("hungerSlider").bottom();
     const double tabsTop = onCanvas("tab0").top();
     std::vector<QRectF> buttons;
-    for (const char* button : {"sleepButton_off", "ToyOffButton", "hospitalityButton", "ChinnanagoButtonObj_ON"})
+    for (const char* button :
+         {"sleepButton_off", "ToyOffButton", "hospitalityButton", "ChinnanagoButtonObj_ON"})
         buttons.push_back(onCanvas(button));
 
     auto& controller = component<GhostController>();

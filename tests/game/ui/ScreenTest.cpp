@@ -185,10 +185,9 @@ TEST_F(Screen, TheDebugButtonAndFrameRateCoverNothingOfTheGame) {
     const std::vector<std::string> debugging{"debugButton", "frameRateText"};
     // The header, the side buttons, the tallest pages' title, the enemy's cry, the ribbon of births and
     // deaths, and the debug sheet itself, which the button opens and closes.
-    for (const char* game :
-         {"profileButton", "hungerSlider", "MorqiPointText", "newsButton", "recordsButton", "settingsButton",
-          "sleepButton_off", "hospitalityButton", "text_tile", "enemyPanelObj_List0", "enemyPanelObj_List1",
-          "infoTextObj", "debugPanel"})
+    for (const char* game : {"profileButton", "hungerSlider", "MorqiPointText", "newsButton", "recordsButton",
+                             "settingsButton", "sleepButton_off", "hospitalityButton", "text_tile",
+                             "enemyPanelObj_List0", "enemyPanelObj_List1", "infoTextObj", "debugPanel"})
         for (const std::string& debug : debugging)
             EXPECT_FALSE(onCanvas(debug).intersects(onCanvas(game))) << debug << " covers " << game;
     for (const std::string& debug : debugging)

@@ -10,7 +10,8 @@ namespace {
 /// The pixels that a thing adds to the screen, found by taking it away for one picture.
 class Drawn {
 public:
-    Drawn(const QImage& with, const QImage& without) : width(with.width()), pixels(with.width() * with.height()) {
+    Drawn(const QImage& with, const QImage& without)
+        : width(with.width()), pixels(with.width() * with.height()) {
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x)
                 if (with.pixel(x, y) != without.pixel(x, y)) {
@@ -71,8 +72,8 @@ protected:
 
     static std::string bounds(const Drawn& thing) {
         const QRect box = thing.bounds;
-        return std::to_string(box.left()) + ".." + std::to_string(box.right()) + " × " + std::to_string(box.top()) +
-               ".." + std::to_string(box.bottom());
+        return std::to_string(box.left()) + ".." + std::to_string(box.right()) + " × " +
+               std::to_string(box.top()) + ".." + std::to_string(box.bottom());
     }
 };
 
@@ -93,7 +94,10 @@ TEST_F(Sand, TheBabysitterAndHerLetterStandClearOfTheShrimp) {
     wait(2s);
     expectApart({"ebiObject", "YadikashiObj"});
 
-    start(withShrimp(baby()).with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2));
+    start(withShrimp(baby())
+              .with(key::isBabySitter, 1)
+              .with(key::BabySitterTime, 100)
+              .with(key::ChangeItem, 2));
     wait(2s);
     expectApart({"ebiObject", "Yokokujyo"});
 }
