@@ -24,7 +24,7 @@ Item {
     Enemies { id: enemies }
     LazyItem { id: rebirth; width: 1080; height: 1920; source: "tank/Rebirth.qml"; holdsNames: true }
     TankFront { moonUp: tank.moonUp }
-    LazyItem { y: 500; width: 1080; height: 780; source: "tank/Ghosts.qml"; holdsNames: true }
+    LazyItem { width: 1080; height: 1920; source: "tank/Ghosts.qml"; holdsNames: true }
     Node {
         objectName: "safeArea"
         width: 1080

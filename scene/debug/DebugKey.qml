@@ -15,5 +15,5 @@ Tappable {
         color: parent.chosen ? Theme.gold : Theme.paper
         border { color: Theme.ink; width: 3 }
     }
-    Label { id: label; anchors { fill: parent; margins: 8 } size: 26; wrapMode: Text.Wrap }
+    Label { id: label; anchors { fill: parent; margins: height < 60 ? 4 : 8 } size: 26; wrapMode: Text.Wrap }
 }

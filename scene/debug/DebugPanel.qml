@@ -79,14 +79,28 @@ Item {
             y: tabs.y + tabs.height + 40
         }
     }
+    // The button and the frame rate sit in the header's one empty corner, under its three round buttons and
+    // above the ribbon of births and deaths, where no page, title, bubble or control of the game ever is.
     DebugKey {
         objectName: "debugButton"
-        x: 330
-        y: 244
+        x: 896
+        y: 176
         width: 170
+        height: 38
         text: "Debug"
         chosen: sheet.visible
         onTapped: sheet.visible = !sheet.visible
     }
-    Label { objectName: "frameRateText"; x: 516; y: 252; width: 230; height: 60; size: 32; color: Theme.paper }
+    // On paper like the button, so that it can be read over the water of any tank at any hour.
+    Rectangle {
+        x: 652
+        y: 176
+        width: 232
+        height: 38
+        radius: 16
+        color: Theme.paper
+        border { color: Theme.ink; width: 3 }
+
+        Label { objectName: "frameRateText"; anchors { fill: parent; margins: 4 } size: 26; color: Theme.ink }
+    }
 }

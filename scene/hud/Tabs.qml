@@ -40,7 +40,8 @@ Item {
 
             Icon { name: "shrimp"; x: 196; y: 46; size: 116 }
             Icon { name: "sparkle"; x: 40; y: 66; size: 76 }
-            TimeTag { textName: "AutoCleanTextCover"; x: 14; y: 28 - height; width: 312 }
+            // It stands out above the tab, so the tab's cover would not hide it: it goes with the tab.
+            TimeTag { textName: "AutoCleanTextCover"; visible: !waterCover.visible; x: 14; y: 28 - height; width: 312 }
         }
     }
     Item {
@@ -56,26 +57,32 @@ Item {
             band: "#515a9a"
             halo: "#f8cfcf"
 
-            Badge {
-                objectName: "BabyEquipmentButton"
-                Icon { name: "dummy"; x: 16; y: 12; size: 80 }
-            }
-            // The rules show the night badge at bedtime and leave it so; it is only seen until morning.
+            // The badges stand out above the tab's corner, so the tab's cover would not hide them: they go with
+            // the tab.
             Item {
-                visible: tabs.asleep
+                visible: !costumeCover.visible
 
                 Badge {
-                    objectName: "NightEquipmentButton"
-                    Picture { objectName: "NightEquipmentButtonImage"; art: "icons/nightcap"; x: 16; y: 12; width: 80; height: 80 }
+                    objectName: "BabyEquipmentButton"
+                    Icon { name: "dummy"; x: 16; y: 12; size: 80 }
                 }
-            }
-            Badge {
-                objectName: "BabyNightEquipmentButton"
-                Icon { name: "nightcap-baby"; x: 16; y: 12; size: 80 }
+                // The rules show the night badge at bedtime and leave it so; it is only seen until morning.
+                Item {
+                    visible: tabs.asleep
+
+                    Badge {
+                        objectName: "NightEquipmentButton"
+                        Picture { objectName: "NightEquipmentButtonImage"; art: "icons/nightcap"; x: 16; y: 12; width: 80; height: 80 }
+                    }
+                }
+                Badge {
+                    objectName: "BabyNightEquipmentButton"
+                    Icon { name: "nightcap-baby"; x: 16; y: 12; size: 80 }
+                }
             }
         }
     }
-    TabCover { objectName: "CloseTabCover0"; x: 20; icon: "water"; text: Words.of("tab.water") }
+    TabCover { id: waterCover; objectName: "CloseTabCover0"; x: 20; icon: "water"; text: Words.of("tab.water") }
     TabCover {
         objectName: "CloseTabCover1"
         x: 370
@@ -85,6 +92,8 @@ Item {
         TimeTag { textName: "BabySitterTextCover"; visible: tabs.babysat; x: 14; y: 28 - height; width: 312 }
     }
     TabCover {
+        id: costumeCover
+
         objectName: "CloseTabCover2"
         x: 720
         icon: tabs.asleep ? "" : "costume"

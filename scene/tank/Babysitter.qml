@@ -1,19 +1,26 @@
 import QtQuick
 import MorQi
 
-// The babysitter's place on the sand, and the letter that the thief leaves there.
+// The babysitter's place on the sand, right of the shrimp's, and the letter that the thief leaves there.
 Item {
     width: 1080
     height: 1920
 
-    Node { objectName: "BabySitterPosition_after"; localX: 0; localY: -460.8 }
-    BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: -460.8 }
+    Node { objectName: "BabySitterPosition_after"; localX: 220; localY: -460.8 }
+    // She walks in to the local x that is the number of her place's world x, which is a pixel or so from
+    // this node's centre, so the node stands at her place.
+    Node {
+        localX: 220
+        localY: -460.8
+
+        BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: 0 }
+    }
 
     Picture {
         objectName: "Yokokujyo"
         visible: false
         art: "babysitter/letter"
-        localX: 0
+        localX: 220
         localY: -330
         width: 560
         height: 480

@@ -1,16 +1,17 @@
 import QtQuick
 import MorQi
 
-// The visiting friend's patch of sand, and the road of the truck that passes in front of it.
+// The visiting friend's patch of sand, right of the shrimp's, and the road of the truck that passes in front
+// of it.
 Item {
     width: 1080
     height: 1920
 
     // The truck delivers from left to right and collects from right to left. Every stop hides the whole set.
     Node { objectName: "StartPos"; localX: -980; localY: -360 }
-    Node { objectName: "SetPos"; localX: 0; localY: -360 }
-    Node { objectName: "SushiPos"; localX: 0; localY: -360 }
-    Node { objectName: "ReturnPos"; localX: 0; localY: -360 }
+    Node { objectName: "SetPos"; localX: 240; localY: -360 }
+    Node { objectName: "SushiPos"; localX: 240; localY: -360 }
+    Node { objectName: "ReturnPos"; localX: 240; localY: -360 }
     Node { objectName: "EndPos"; localX: 980; localY: -360 }
 
     Node {
@@ -23,7 +24,9 @@ Item {
             objectName: "HospitalityItemObj"
             anchors.fill: parent
 
-            FriendRig { objectName: "morukisuModel"; localX: 0; localY: -345 }
+            // His widest set, the evening drink, reaches 430 pixels left of his place and 354 right of it
+            // as drawn. Three quarters of that fits between the shrimp and the tank's right edge.
+            FriendRig { objectName: "morukisuModel"; localX: 260; localY: -345; scaleX: 0.75; scaleY: 0.75 }
             // The glass sinks to the feeding spot, which is a little above the sand.
             Node {
                 objectName: "BeerStartObj"

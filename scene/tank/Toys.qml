@@ -26,9 +26,10 @@ Item {
     width: 1080
     height: 1920
 
-    Node { objectName: "NuiStartPoint"; localX: 150; localY: 1120 }
-    Node { objectName: "NuiEndPoint"; localX: 215; localY: -490 }
-    Picture { objectName: "NuiObj"; visible: false; localX: 150; localY: 1120; width: 260; height: 260 }
+    // The plush toy sits in the corner left of the shrimp, and drops straight down into it.
+    Node { objectName: "NuiStartPoint"; localX: -442; localY: 1120 }
+    Node { objectName: "NuiEndPoint"; localX: -442; localY: -490 }
+    Picture { objectName: "NuiObj"; visible: false; localX: -442; localY: 1120; width: 200; height: 200 }
 
     Lane { kind: 0; depth: -460; reach: 340; seat: -160 }
     Lane { kind: 1; depth: -492; reach: 390; seat: 160 }

@@ -266,6 +266,11 @@ bool Playthrough::shown(std::string_view name) const {
     return object(name).item().isVisible();
 }
 
+QRectF Playthrough::onCanvas(const SceneObject& thing) const {
+    const QQuickItem& item = thing.item();
+    return item.mapRectToItem(&scene().root(), {0, 0, item.width(), item.height()});
+}
+
 SceneObject Playthrough::object(std::string_view name) const {
     // What the scene knows; then what came since, such as a list's lines or a debug key; and only then what
     // waits to be built, which asking for builds.

@@ -11,6 +11,8 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 
+#include <QRectF>
+
 class QImage;
 
 namespace morqi {
@@ -80,6 +82,9 @@ public:
     float parameter(std::string_view model, std::string_view id) const;
     /// Also finds what was built after the scene was loaded.
     SceneObject object(std::string_view name) const;
+    /// Where the object is drawn, in pixels of the canvas, y down.
+    QRectF onCanvas(const SceneObject& thing) const;
+    QRectF onCanvas(std::string_view name) const { return onCanvas(object(name)); }
     template <class T>
     T saved(Key<T> key) const {
         return store().get(key);

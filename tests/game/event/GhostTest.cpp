@@ -53,17 +53,38 @@ TEST_F(Ghosts, OneSetHauntsEachSleep) {
     wait(12s); // nothing of them runs on
 }
 
-TEST_F(Ghosts, TheyStartInTheirBandOfTheTank) {
-    // The band runs from 500 to 1280 pixels down the canvas, whose middle is 960 pixels down.
+TEST_F(Ghosts, EveryStartIsInTheOpenWaterClearOfTheButtons) {
+    // How far a ghost usually strays up or down over its crossings: it should stay in the water meanwhile.
+    constexpr double kUsualStray = 200;
     start(adult());
+    const double headerFoot = onCanvas("hungerSlider").bottom();
+    const double tabsTop = onCanvas("tab0").top();
+    std::vector<QRectF> buttons;
+    for (const char* button :
+         {"sleepButton_off", "ToyOffButton", "hospitalityButton", "ChinnanagoButtonObj_ON"})
+        buttons.push_back(onCanvas(button));
+
     auto& controller = component<GhostController>();
-    for (const auto& [tenthsUp, pixelsDown] : {std::pair{0U, 1280.0f}, std::pair{9U, 578.0f}}) {
-        dice.next(10, {5, tenthsUp});
-        controller.createInstantiateGhost(tenthsUp, false, false);
-        EXPECT_NEAR(object("ベビおばけ_" + std::to_string(tenthsUp)).position().y,
-                    (960 - pixelsDown) / kPixelsPerUnit, 0.01)
-            << tenthsUp;
-    }
+    std::vector<QRectF> starts;
+    for (unsigned tenthsAcross = 0; tenthsAcross < 10; ++tenthsAcross)
+        for (unsigned tenthsUp = 0; tenthsUp < 10; ++tenthsUp) {
+            dice.next(10, {tenthsAcross, tenthsUp});
+            const unsigned index = 10 * tenthsAcross + tenthsUp;
+            controller.createInstantiateGhost(static_cast<int>(index), false, false);
+            const QRectF ghost = onCanvas(object("ベビおばけ_" + std::to_string(index)).child("obakeImage"));
+            starts.push_back(ghost);
+            SCOPED_TRACE(testing::Message() << tenthsAcross << ", " << tenthsUp);
+            EXPECT_GE(ghost.top() - kUsualStray, headerFoot);
+            EXPECT_LE(ghost.bottom() + kUsualStray, tabsTop);
+            for (const QRectF& button : buttons)
+                EXPECT_FALSE(ghost.intersects(button));
+            controller.DestroyGhost();
+        }
+    // Ten must be told apart, so the grid is spread over the water rather than heaped in one place.
+    const auto [highest, lowest] = std::ranges::minmax(starts, {}, &QRectF::top);
+    const auto [leftmost, rightmost] = std::ranges::minmax(starts, {}, &QRectF::left);
+    EXPECT_GE(lowest.center().y() - highest.center().y(), 0.5 * (tabsTop - headerFoot));
+    EXPECT_GE(rightmost.center().x() - leftmost.center().x(), leftmost.width());
 }
 
 TEST_F(Ghosts, AGhostNearAnEdgeSlipsOutUnseenThenCrossesFadingInAndOut) {

@@ -83,6 +83,28 @@ TEST_F(Screen, TheSettingsCoverEveryTabUntilEscapeClosesThem) {
     EXPECT_EQ(openTabs(), "0 1 2");
 }
 
+TEST_F(Screen, TheSettingsCoverTheTagsAndBadgesThatStandOutOfTheTabs) {
+    const Save shrimpAtWork = baby().with(key::AutoClean, 1).with(key::AutoCleanTime, 480);
+    const struct {
+        Save save;
+        std::vector<std::string> standingOut;
+    } cases[] = {{shrimpAtWork, {"AutoCleanTextCover", "BabyEquipmentButton"}},
+                 {baby().asleep(), {"BabyNightEquipmentButton"}},
+                 {adult().asleep(), {"NightEquipmentButton"}}};
+    for (const auto& [save, standingOut] : cases) {
+        start(save);
+        wait(2s);
+        for (const bool settingsOpen : {false, true, false}) {
+            if (settingsOpen)
+                tap("settingsButton");
+            else if (shown("panel3"))
+                pressEscape();
+            for (const std::string& name : standingOut)
+                EXPECT_EQ(shown(name), !settingsOpen) << name << (settingsOpen ? " over the settings" : "");
+        }
+    }
+}
+
 TEST_F(Screen, OfTheOpenPagesOnlyTheTopmostIsSeen) {
     const auto seen = [&](const char* page) { return shown(page) && Image(scene(), page).opacity() > 0; };
     start(adult());
@@ -155,6 +177,23 @@ TEST_F(Screen, DebuggingNeedsBothTheSettingAndAListedLockerKey) {
     EXPECT_EQ(text("frameRateText"), "FPS: 60.00");
     tapDebug("Screen", "Iris out");
     EXPECT_TRUE(shown("unmaskObj"));
+}
+
+TEST_F(Screen, TheDebugButtonAndFrameRateCoverNothingOfTheGame) {
+    allowDebugging();
+    start(adult());
+    const std::vector<std::string> debugging{"debugButton", "frameRateText"};
+    // The header, the side buttons, the tallest pages' title, the enemy's cry, the ribbon of births and
+    // deaths, and the debug sheet itself, which the button opens and closes.
+    for (const char* game : {"profileButton", "hungerSlider", "MorqiPointText", "newsButton", "recordsButton",
+                             "settingsButton", "sleepButton_off", "hospitalityButton", "text_tile",
+                             "enemyPanelObj_List0", "enemyPanelObj_List1", "infoTextObj", "debugPanel"})
+        for (const std::string& debug : debugging)
+            EXPECT_FALSE(onCanvas(debug).intersects(onCanvas(game))) << debug << " covers " << game;
+    for (const std::string& debug : debugging)
+        EXPECT_TRUE(QRectF(0, 0, 1080, 1920).contains(onCanvas(debug))) << debug;
+    tap("debugButton");
+    EXPECT_TRUE(shown("debugPanel"));
 }
 
 } // namespace

@@ -56,7 +56,8 @@ void ghosts(Tour& tour) {
                    .with(key::NumberOfDeaths, 12)
                    .with(key::NumberOfDeaths_adult, 6)
                    .with(key::NumberOfDeaths_baby, 6));
-    tour.wait(2s);
+    // A ghost that starts by the edge it heads for slips out unseen for two seconds, and fades in after.
+    tour.wait(3s);
     tour.shot("ten");
     tour.strip("drifting", 6, 2s);
 }

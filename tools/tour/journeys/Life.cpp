@@ -48,6 +48,11 @@ void settings(Tour& tour) {
     for (int taps = 0; taps < 20; ++taps)
         tour.tap("suicideTapTarget");
     tour.shot("reset");
+
+    // The page covers the tags and badges of the tabs as it covers the tabs.
+    tour.start(baby().with(key::AutoClean, 1).with(key::AutoCleanTime, 480));
+    tour.tap("settingsButton");
+    tour.shot("over-the-shrimp-and-the-pacifier");
 }
 
 void deaths(Tour& tour) {

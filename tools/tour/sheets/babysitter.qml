@@ -39,7 +39,7 @@ Rectangle {
             height: 660
 
             Babysitter {
-                x: -210
+                x: -430
                 y: -940
                 Component.onCompleted: Array.from(children).find(child => child.objectName === "Yokokujyo").visible = true
             }
