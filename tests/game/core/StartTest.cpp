@@ -17,8 +17,11 @@
 #include "game/visitor/ToyController.h"
 #include "harness/GameTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace morqi {
 namespace {
@@ -52,24 +55,48 @@ TEST_F(Start, ANewGameKeepsItsGuideThroughItsReloadsUntilThePlayerClosesIt) {
 
 class StartOrder : public GameTest {
 protected:
-    /// Whatever the engine would do on its own, each component starts after those whose work it reads.
-    std::vector<const Component*> theOrder() const {
-        return {&component<Moon>(),
-                &component<eventScript>(),
-                &component<Equipment>(),
-                &component<AquariumController>(),
-                &component<generationSave>(),
-                &component<Growth>(),
-                &component<WaterQuality>(),
-                &component<EbiManager>(),
-                &component<LocalNotificationManager>(),
-                &component<Mornaquid>(),
-                &component<AutomaticSubdue>(),
-                &component<hunger>(),
-                &component<LotteryEnemy>(),
-                &component<AudioManager>(),
-                &component<ToyController>(),
-                &component<AchieveController>()};
+    struct Starter {
+        const Component* component;
+        std::string name;
+    };
+
+    /// The start-up runs the components in this order of its own; the order in which the engine would
+    /// call their start hooks is not relied on.
+    std::vector<Starter> theOrder() const {
+        return {{&component<Moon>(), "Moon"},
+                {&component<eventScript>(), "eventScript"},
+                {&component<Equipment>(), "Equipment"},
+                {&component<AquariumController>(), "AquariumController"},
+                {&component<generationSave>(), "generationSave"},
+                {&component<Growth>(), "Growth"},
+                {&component<WaterQuality>(), "WaterQuality"},
+                {&component<EbiManager>(), "EbiManager"},
+                {&component<LocalNotificationManager>(), "LocalNotificationManager"},
+                {&component<Mornaquid>(), "Mornaquid"},
+                {&component<AutomaticSubdue>(), "AutomaticSubdue"},
+                {&component<hunger>(), "hunger"},
+                {&component<LotteryEnemy>(), "LotteryEnemy"},
+                {&component<AudioManager>(), "AudioManager"},
+                {&component<ToyController>(), "ToyController"},
+                {&component<AchieveController>(), "AchieveController"}};
+    }
+
+    std::vector<std::string> namesInTheOrder() const {
+        std::vector<std::string> names;
+        for (const Starter& starter : theOrder())
+            names.push_back(starter.name);
+        return names;
+    }
+
+    /// The components that the start-up ran, by name, so that a failure reads.
+    std::vector<std::string> namesStarted() const {
+        const std::vector<Starter> known = theOrder();
+        std::vector<std::string> names;
+        for (const Component* started : component<StartMethod>().componentsStarted()) {
+            const auto found = std::ranges::find(known, started, &Starter::component);
+            names.push_back(found == known.end() ? "a component out of the order" : found->name);
+        }
+        return names;
     }
 
     /// The numbers of the start-up's lines in the debug log, which are written before each component and
@@ -83,11 +110,13 @@ protected:
         return numbers;
     }
 
-    /// One run of the sixteen for each scene that was loaded since the log was emptied.
-    static std::vector<int> runs(int scenes) {
+    /// One run of the start-up's lines for each scene that was loaded since the log was emptied.
+    std::vector<int> runs(int scenes) const {
+        // A line before each component, and the closing one after the last.
+        const int lines = static_cast<int>(theOrder().size()) + 1;
         std::vector<int> numbers;
         for (int scene = 0; scene < scenes; ++scene)
-            for (int number = 1; number <= 17; ++number)
+            for (int number = 1; number <= lines; ++number)
                 numbers.push_back(number);
         return numbers;
     }
@@ -98,12 +127,12 @@ TEST_F(StartOrder, EveryLoadStartsEachComponentOnceInItsPlace) {
     start(Save()); // a new game reloads its scene while it makes its files
     wait(2s);
     ASSERT_GE(engine().sceneCount(), 2);
-    EXPECT_EQ(component<StartMethod>().componentsStarted(), theOrder());
+    EXPECT_EQ(namesStarted(), namesInTheOrder());
     EXPECT_EQ(numberedLines(), runs(engine().sceneCount()));
 
     start(adult());
     const int before = engine().sceneCount();
-    numberedLines();
+    log.clear(); // only the coming reload's lines are counted
     tap("settingsButton");
     for (int taps = 0; taps < 20; ++taps)
         tap("suicideTapTarget");
@@ -111,7 +140,7 @@ TEST_F(StartOrder, EveryLoadStartsEachComponentOnceInItsPlace) {
     wait(2s);
     ASSERT_TRUE(shown("EggObjList0"));
     EXPECT_EQ(engine().sceneCount(), before + 1);
-    EXPECT_EQ(component<StartMethod>().componentsStarted(), theOrder());
+    EXPECT_EQ(namesStarted(), namesInTheOrder());
     EXPECT_EQ(numberedLines(), runs(1));
 }
 

@@ -97,6 +97,7 @@ TEST_F(Costumes, ACostumesTunePlaysOnThroughEveryPassUntilTheCreatureSleeps) {
         SCOPED_TRACE(worn.tune);
         start(rich(worn.save.hunger(100)));
         EXPECT_TRUE(audio.looping(worn.tune));
+        EXPECT_EQ(audio.timesPlayed(worn.tune), 1);
         // A meal and the minutes of hunger each show the costumes again.
         feed(*this, 1);
         wait(3min);

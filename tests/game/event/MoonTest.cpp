@@ -2,13 +2,22 @@
 #include "harness/GameTest.h"
 
 #include <QImage>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace morqi {
 namespace {
 
 using namespace std::chrono;
+
+/// How far from 100 or 0 the lit share may be when a moon is full or new. The moon passes up to 5 degrees
+/// above or below the sun's path, so when full it is lit to as little as about 99.8 %, and when new to as
+/// much as 0.2 %.
+constexpr double kPhaseAtTheTurn = 0.25;
 
 /// A new or a full moon, reckoned apart from the game's own sky.
 struct Lunation {
@@ -121,9 +130,10 @@ Instant turnOver(const Lunation& moon) {
 
 TEST(MoonTable, FindsTheFullAndNewMoonsOfYearsFarAhead) {
     // The game's sky reads the clock's UTC as the ephemeris' own time, which runs ahead of it by about a
-    // minute today and some three by 2100. With the series' own slight error its moons come two to five
-    // minutes late, which no player sees.
-    constexpr Seconds kLate = 5min;
+    // minute today and over three by 2100, so its moons come late by that much, which no player sees.
+    // Beyond that lateness, the game's shortened lunar series puts them up to about a minute off either
+    // way; this allowance covers that, and no more, so a moon three minutes early or late fails.
+    constexpr double kShortenedSeriesSeconds = 90;
     // A moon is on the UTC day in whose first 23 hourly values the lit share turns. So one in the last
     // hours of a day is on no day, and one in its first hour may be on none; and the share peaks up to
     // half an hour off the moment of opposition. Clear of those hours, the day must be the moon's own.
@@ -136,17 +146,17 @@ TEST(MoonTable, FindsTheFullAndNewMoonsOfYearsFarAhead) {
             const sys_days day = floor<days>(moon.at);
             SCOPED_TRACE(describe(moon));
             const Instant turn = turnOver(moon);
-            EXPECT_LT(abs(Seconds(turn - moon.at)), kLate);
-            EXPECT_NEAR(moonLightAt(turn).phase, moon.turn == MoonDay::Full ? 100 : 0, 0.25);
+            EXPECT_NEAR(Seconds(turn - moon.at).count(), deltaT(year + 0.5), kShortenedSeriesSeconds);
+            EXPECT_NEAR(moonLightAt(turn).phase, moon.turn == MoonDay::Full ? 100 : 0, kPhaseAtTheTurn);
 
             const int jisa = kZones[moons++ % kZones.size()];
             std::string marked; // the day before, the day itself and the day after
             for (const days from : {-days(1), days(0), days(1)}) {
-                const ClockReading localNoon =
+                const ClockReading atUtcNoon =
                     local_days((day + from).time_since_epoch()) + 12h + hours(jisa);
                 const MoonTable table =
-                    MoonTable::forYear(static_cast<int>(year_month_day(floor<days>(localNoon)).year()));
-                const MoonDay found = table.checkFullMoon(localNoon, jisa);
+                    MoonTable::forYear(static_cast<int>(year_month_day(floor<days>(atUtcNoon)).year()));
+                const MoonDay found = table.checkFullMoon(atUtcNoon, jisa);
                 marked += found == MoonDay::Ordinary ? '.' : found == moon.turn ? '#' : '?';
             }
             const Seconds intoTheDay = moon.at - day;
@@ -180,7 +190,7 @@ TEST(MoonTable, AgreesWithThePublishedFullAndNewMoons) {
         const ClockReading moment = local_days(moon.date) + moon.utc;
         const std::int64_t row = table.rowAt(moment, 0);
         SCOPED_TRACE(row);
-        EXPECT_NEAR(table.row(row).phase, moon.turn == MoonDay::Full ? 100 : 0, 0.25);
+        EXPECT_NEAR(table.row(row).phase, moon.turn == MoonDay::Full ? 100 : 0, kPhaseAtTheTurn);
         // The lit side changes at that very hour.
         EXPECT_EQ(table.row(row - 1).subsolarLongitude > 0, moon.turn == MoonDay::Full);
         EXPECT_EQ(table.row(row + 2).subsolarLongitude > 0, moon.turn == MoonDay::New);
@@ -208,7 +218,7 @@ TEST_F(NightSky, TheMoonIsLitAsTheRealOneIs) {
     for (const Case& night :
          {Case{"2027-01-12", "...#"}, Case{"2027-01-18", ".###"}, Case{"2027-01-22", "####"},
           Case{"2027-01-26", "###."}, Case{"2027-02-01", "#..."}, Case{"2027-02-06", "...."},
-          Case{"2040-02-12", "...."}, Case{"2100-02-24", "####"}}) {
+          Case{"2040-02-20", "..##"}, Case{"2100-02-24", "####"}}) {
         clock.set(std::string(night.date) + "T21:00:00+09:00");
         start(egg());
         const QImage screen = screenshot();
