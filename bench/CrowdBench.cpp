@@ -6,9 +6,10 @@
 #include "harness/TestServer.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <numeric>
+#include <thread>
 
 namespace morqi {
 namespace {
@@ -18,10 +19,12 @@ using namespace messages;
 
 // The crowd
 constexpr int kSlowSenders = 300;
-constexpr int kSlowAddresses = 30;
-constexpr int kUploads = 40;
+constexpr std::size_t kSlowAddresses = 30;
+constexpr std::size_t kUploads = 40;
 /// A few games share an address, as in a household; the server's cap for one address is far above it.
-constexpr int kGamesPerAddress = 2;
+constexpr std::size_t kGamesPerAddress = 2;
+/// The crowd's threads.
+constexpr std::size_t kShares = 3;
 constexpr int kIdleConnections = 10'000;
 constexpr int kIdlePerAddress = 4;
 /// So many idle connections are being made at once, which the server's queue of new ones holds.
@@ -45,7 +48,7 @@ constexpr std::size_t kRecordBytes = 5000; ///< about ten generations
 /// Longer than a slow sender sends in the whole run, so that it is never done.
 constexpr std::size_t kSlowHeaderBytes = 4000;
 
-/// An address of 127.0.0.0/8 for each `number`, from 1 on, after the two bytes of `prefix`.
+/// An address of 127.0.0.0/8 for each `number` from 0, after the two bytes of `prefix`.
 std::string address(const std::string& prefix, int number) {
     return prefix + '.' + std::to_string(number / 250) + '.' + std::to_string(number % 250 + 1);
 }
@@ -229,51 +232,100 @@ std::string uploadRequest(const Switchboard& board, const std::string& key, int 
     return post(board, path::uploadLocker, toJson(upload));
 }
 
+/// One thread's share of a crowd, on a switchboard of its own, so that the clients never hold the server's
+/// figures back: a TLS handshake costs the client as much as the server.
+struct Share {
+    Share(const TestServer& server) : board(server.url(), server.certificate()) {}
+
+    Switchboard board;
+    Probes probes;
+    std::vector<std::unique_ptr<Game>> games;
+    std::vector<std::unique_ptr<SlowSender>> slow;
+    std::vector<std::unique_ptr<Uploader>> uploads;
+    Clock::duration busy{}; ///< the processor time of its thread
+};
+
+Clock::duration threadTime() {
+    rusage used{};
+    ::getrusage(RUSAGE_THREAD, &used);
+    const auto time = [](timeval spent) {
+        return std::chrono::seconds(spent.tv_sec) + std::chrono::microseconds(spent.tv_usec);
+    };
+    return std::chrono::duration_cast<Clock::duration>(time(used.ru_utime) + time(used.ru_stime));
+}
+
 /// `state.range(1)` slow senders beside `state.range(0)` open games, and the uploads spread over the run.
 void misbehaving(benchmark::State& state, TestServer::Transport transport) {
     raiseFileLimit();
     const TestServer server(transport);
-    const int games = static_cast<int>(state.range(0));
+    const auto games = static_cast<std::size_t>(state.range(0));
+    const auto slowSenders = static_cast<std::size_t>(state.range(1));
+    // One player's locker takes every upload, each with new points so that each reaches the disk.
+    const std::string key = server.createLocker("Ada");
+    if (key.empty())
+        return state.SkipWithError("no locker was made");
     for (auto _ : state) {
-        Switchboard board(server.url(), server.certificate());
-        Probes probes;
-        std::vector<std::unique_ptr<Game>> crowd;
-        std::vector<std::unique_ptr<SlowSender>> slow;
-        std::vector<std::unique_ptr<Uploader>> uploads;
-        for (int i = 0; i < games; ++i)
-            crowd.push_back(std::make_unique<Game>(board, address("127.1", i / kGamesPerAddress), probes));
-        for (int i = 0; i < state.range(1); ++i)
-            slow.push_back(std::make_unique<SlowSender>(board, address("127.2", i % kSlowAddresses)));
-        for (int i = 0; i < kUploads; ++i)
-            uploads.push_back(std::make_unique<Uploader>(
-                board, address("127.4", i), uploadRequest(board, server.createLocker("Ada"), i)));
+        std::vector<std::unique_ptr<Share>> shares;
+        for (std::size_t i = 0; i < kShares; ++i)
+            shares.push_back(std::make_unique<Share>(server));
+        const auto shareOf = [&](std::size_t i) -> Share& { return *shares[i % kShares]; };
+        for (std::size_t i = 0; i < games; ++i) {
+            Share& share = shareOf(i);
+            share.games.push_back(std::make_unique<Game>(
+                share.board, address("127.1", static_cast<int>(i / kGamesPerAddress)), share.probes));
+        }
+        for (std::size_t i = 0; i < slowSenders; ++i)
+            shareOf(i).slow.push_back(std::make_unique<SlowSender>(
+                shareOf(i).board, address("127.2", static_cast<int>(i % kSlowAddresses))));
+        for (std::size_t i = 0; i < kUploads; ++i)
+            shareOf(i).uploads.push_back(
+                std::make_unique<Uploader>(shareOf(i).board, address("127.4", static_cast<int>(i)),
+                                           uploadRequest(shareOf(i).board, key, static_cast<int>(i))));
 
         const Clock::time_point start = Clock::now(), gamesStart = start + kHeadStart,
                                 last = gamesStart + kRun;
-        for (const auto& sender : slow)
-            sender->start(last);
         // The games and the uploads are spread evenly over a second, and over the run.
-        for (int i = 0; i < games; ++i)
-            crowd[static_cast<std::size_t>(i)]->probeFrom(gamesStart + kProbeEvery * i / games, last);
-        for (int i = 0; i < kUploads; ++i)
-            uploads[static_cast<std::size_t>(i)]->uploadAt(gamesStart + kRun * i / kUploads);
-        board.run(last + kUploadPatience, [&] {
-            return Clock::now() >= last && std::ranges::none_of(crowd, &Game::busy) &&
-                   std::ranges::all_of(uploads, &Uploader::done);
-        });
+        for (std::size_t i = 0; i < games; ++i)
+            shareOf(i).games[i / kShares]->probeFrom(gamesStart + kProbeEvery * i / games, last);
+        for (std::size_t i = 0; i < kUploads; ++i)
+            shareOf(i).uploads[i / kShares]->uploadAt(gamesStart + kRun * i / kUploads);
+        std::vector<std::jthread> threads;
+        for (const auto& share : shares)
+            threads.emplace_back([&share = *share, last] {
+                for (const auto& sender : share.slow)
+                    sender->start(last);
+                share.board.run(last + kUploadPatience, [&] {
+                    return Clock::now() >= last && std::ranges::none_of(share.games, &Game::busy) &&
+                           std::ranges::all_of(share.uploads, &Uploader::done);
+                });
+                share.busy = threadTime();
+            });
+        threads.clear();
+        const auto ran = Clock::now() - start;
 
-        std::ranges::sort(probes.answered);
+        Probes probes;
         std::vector<Clock::duration> uploadTimes;
-        for (const auto& upload : uploads)
-            uploadTimes.push_back(upload->took);
+        int connections = 0, cutOffs = 0, stored = 0;
+        Clock::duration held{}, busiest{};
+        for (const auto& share : shares) {
+            busiest = std::max(busiest, share->busy);
+            probes.due += share->probes.due;
+            probes.skipped += share->probes.skipped;
+            probes.answered.insert(probes.answered.end(), share->probes.answered.begin(),
+                                   share->probes.answered.end());
+            for (const auto& game : share->games)
+                connections += game->connections();
+            for (const auto& sender : share->slow) {
+                cutOffs += sender->cutOffs;
+                held += sender->held;
+            }
+            for (const auto& upload : share->uploads) {
+                uploadTimes.push_back(upload->took);
+                stored += upload->stored;
+            }
+        }
+        std::ranges::sort(probes.answered);
         std::ranges::sort(uploadTimes);
-        const int connections = std::accumulate(crowd.begin(), crowd.end(), 0, [](int sum, const auto& game) {
-            return sum + game->connections();
-        });
-        const int cutOffs = std::accumulate(
-            slow.begin(), slow.end(), 0, [](int sum, const auto& sender) { return sum + sender->cutOffs; });
-        const auto held = std::accumulate(slow.begin(), slow.end(), Clock::duration{},
-                                          [](auto sum, const auto& sender) { return sum + sender->held; });
 
         state.counters["probes"] = probes.due;
         state.counters["probes_answered_pct"] =
@@ -281,12 +333,13 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
         state.counters["probe_p99_ms"] = percentileMs(probes.answered, 0.99);
         state.counters["probes_a_connection"] =
             static_cast<double>(probes.due - probes.skipped) / connections;
-        state.counters["uploads_stored"] = static_cast<double>(
-            std::ranges::count_if(uploads, [](const auto& upload) { return upload->stored; }));
+        state.counters["uploads_stored"] = stored;
         state.counters["upload_p95_ms"] = percentileMs(uploadTimes, 0.95);
         state.counters["slow_cut_offs"] = cutOffs;
         state.counters["slow_held_s"] = cutOffs == 0 ? 0 : milliseconds(held) / 1000 / cutOffs;
         state.counters["peak_MB"] = peakMegabytesOf(server.processId());
+        // Near 100, the crowd itself would be what holds the figures back.
+        state.counters["client_busiest_core_pct"] = 100.0 * milliseconds(busiest) / milliseconds(ran);
     }
     state.SetLabel("99 % of probes within 2 s; all 40 uploads stored, 95 % within 100 ms");
 }
