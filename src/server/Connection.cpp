@@ -1,93 +1,425 @@
 #include "server/Connection.h"
 
-#include <netdb.h>
-#include <openssl/err.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "game/online/Messages.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include <boost/asio/generic/stream_protocol.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <optional>
+#include <unordered_set>
 
 namespace morqi::server {
 namespace {
 
-/// How long a new connection may stay silent, as the spare ones of a browser do.
-constexpr int kSilentMs = 2000;
-/// How long any later read or write may wait.
-constexpr timeval kPatience{.tv_sec = 5};
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Protocol = asio::generic::stream_protocol;
+using Plain = beast::basic_stream<Protocol>;
+using Secure = beast::ssl_stream<Plain>;
+using Error = boost::system::error_code;
+using Clock = std::chrono::steady_clock;
 
-} // namespace
+/// Threads for the handlers, which wait for the disk: the ledger writes for all who wait at once.
+constexpr int kHandlers = 16;
+/// The rest of a body that is too long is read and dropped up to here, so that its sender sees the refusal.
+constexpr std::size_t kLongestRefusedBody = 8 * messages::kLongestMessage;
+/// Room for the head, and for the start of what follows it.
+constexpr std::size_t kReadRoom = kLongestHead + (8 << 10);
+/// Bytes taken from a body at a time.
+constexpr std::size_t kBodyChunk = 64 << 10;
+/// What a kept connection first reads of its next request.
+constexpr std::size_t kFirstRead = 2048;
+/// How long the loop waits for a descriptor to be freed when it has none left for a new caller.
+constexpr std::chrono::milliseconds kShortOfDescriptors{100};
 
-TlsContext loadTls(const std::string& certificate, const std::string& key) {
-    TlsContext tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    if (!tls || SSL_CTX_use_certificate_chain_file(tls.get(), certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(tls.get(), key.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(tls.get()) != 1)
+/// How long `bytes` may take at the slowest rate that is borne, after the first kHeadWithin.
+Clock::duration timeFor(std::size_t bytes) {
+    return kHeadWithin + std::chrono::milliseconds(bytes * 1000 / kSlowestTransfer);
+}
+
+/// A head or a body that breaks the rules of HTTP, and not a caller who went away.
+bool isMalformed(const Error& error) {
+    const auto& rules = beast::http::make_error_code(beast::http::error::bad_method).category();
+    return error.category() == rules && error != beast::http::error::end_of_stream &&
+           error != beast::http::error::partial_message;
+}
+
+bool isShortOfResources(const Error& error) {
+    return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+           error == asio::error::no_memory ||
+           (error.category() == asio::error::get_system_category() && error.value() == ENFILE);
+}
+
+/// The caller's address, without the port. A local socket has none.
+std::string addressOf(const Protocol::socket& socket) {
+    Error ignored;
+    const auto peer = socket.remote_endpoint(ignored);
+    char host[NI_MAXHOST] = "";
+    if (ignored || ::getnameinfo(peer.data(), static_cast<socklen_t>(peer.size()), host, sizeof host, nullptr,
+                                 0, NI_NUMERICHOST) != 0)
+        return {};
+    return Callers::plain(host);
+}
+
+int familyOf(int socket) {
+    sockaddr_storage storage{};
+    socklen_t size = sizeof storage;
+    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&storage), &size) == -1)
+        throw std::runtime_error("there is no socket to listen on");
+    return storage.ss_family;
+}
+
+asio::ssl::context loadTls(const std::string& certificate, const std::string& key) {
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_compression);
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    // An idle connection then keeps no buffers, which matters with thousands of them.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    Error error;
+    tls.use_certificate_chain_file(certificate, error);
+    if (!error)
+        tls.use_private_key_file(key, asio::ssl::context::pem, error);
+    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
         throw std::runtime_error("cannot use the certificate " + certificate + " with the key " + key);
-    SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION);
     return tls;
 }
 
-Connection::Connection(int socket, SSL_CTX* tls) : socket(socket), tls(tls) {
-    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
-        ::setsockopt(socket, SOL_SOCKET, option, &kPatience, sizeof kPatience);
-}
-
-Connection::~Connection() {
-    if (session && SSL_is_init_finished(session.get()))
-        SSL_shutdown(session.get());
-    // This thread's next connection must not inherit the errors of this one.
-    ERR_clear_error();
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-}
-
-bool Connection::open() {
-    pollfd speaking{.fd = socket, .events = POLLIN};
-    if (::poll(&speaking, 1, kSilentMs) != 1)
-        return false;
-    if (!tls)
-        return true;
-    session.reset(SSL_new(tls));
-    return session && SSL_set_fd(session.get(), socket) == 1 && SSL_accept(session.get()) == 1;
-}
-
-ssize_t Connection::read(char* bytes, std::size_t count) {
-    if (allowance == 0)
-        return 0;
-    if (unread.empty()) {
-        const ssize_t got = session ? SSL_read(session.get(), buffer.data(), static_cast<int>(buffer.size()))
-                                    : ::recv(socket, buffer.data(), buffer.size(), 0);
-        if (got <= 0)
-            return got;
-        unread = {buffer.data(), static_cast<std::size_t>(got)};
+/// Thousands of connections may be open at once, each with its descriptor.
+void allowAllDescriptors() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
     }
-    const std::size_t given = unread.copy(bytes, std::min(count, allowance));
-    unread.remove_prefix(given);
-    allowance -= given;
-    return static_cast<ssize_t>(given);
 }
 
-bool Connection::write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = session ? SSL_write(session.get(), bytes.data(), static_cast<int>(bytes.size()))
-                                     : ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        bytes.remove_prefix(sent);
+/// An open connection, as the hall sees it.
+class Visit {
+public:
+    /// Closes it unless a request on it is under way.
+    virtual void closeIfIdle() = 0;
+
+protected:
+    ~Visit() = default;
+};
+
+} // namespace
+
+/// What all the connections share. Only the loop's thread touches it, but for the desk and the pool.
+class Hall {
+public:
+    Hall(int socket, const Connections::Settings& settings, Desk& desk)
+        : callers(settings.connectionsPerAddress, settings.trustedProxies), desk(desk) {
+        if (!settings.certificate.empty() || !settings.key.empty())
+            tls.emplace(loadTls(settings.certificate, settings.key));
+        allowAllDescriptors();
+        acceptor.assign(Protocol(familyOf(socket), 0), socket);
     }
-    return true;
+
+    void run() {
+        accept();
+        loop.run();
+        handlers.join();
+    }
+
+    void accept();
+    void welcome(Protocol::socket socket);
+    /// Takes no more callers, and lets those under way finish.
+    void drain();
+
+    asio::io_context loop{1};
+    asio::thread_pool handlers{kHandlers};
+    std::optional<asio::ssl::context> tls;
+    Callers callers;
+    Desk& desk;
+    std::unordered_set<Visit*> visits;
+    bool draining = false;
+
+private:
+    asio::basic_socket_acceptor<Protocol> acceptor{loop};
+    asio::steady_timer pause{loop};
+};
+
+namespace {
+
+/// One caller's connection, from its first byte to its close: request after request, each under a deadline.
+template <class Stream>
+class Session final : public Visit, public std::enable_shared_from_this<Session<Stream>> {
+    static constexpr bool kSecure = std::is_same_v<Stream, Secure>;
+
+public:
+    Session(Hall& hall, Stream stream, std::string address)
+        : hall(hall), stream(std::move(stream)), address(std::move(address)) {
+        hall.visits.insert(this);
+    }
+    ~Session() {
+        hall.visits.erase(this);
+        hall.callers.leave(address);
+    }
+
+    void start() {
+        if constexpr (kSecure) {
+            lowest().expires_after(kHandshakeWithin);
+            stream.async_handshake(asio::ssl::stream_base::server,
+                                   [self = this->shared_from_this()](Error error) {
+                                       if (!error)
+                                           self->readHead(Clock::now() + kHeadWithin);
+                                   });
+        } else {
+            readHead(Clock::now() + kHeadWithin);
+        }
+    }
+
+    void closeIfIdle() override {
+        if (!busy)
+            lowest().close();
+    }
+
+private:
+    Plain& lowest() { return beast::get_lowest_layer(stream); }
+
+    /// On a kept connection, silence is allowed for longer until the next request begins.
+    void awaitNext() {
+        if (hall.draining)
+            return closeGently();
+        if (buffer.size() > 0)
+            return readHead(Clock::now() + kHeadWithin);
+        buffer.shrink_to_fit();
+        lowest().expires_after(kKeptIdleFor);
+        stream.async_read_some(buffer.prepare(kFirstRead),
+                               [self = this->shared_from_this()](Error error, std::size_t got) {
+                                   if (error)
+                                       return;
+                                   self->buffer.commit(got);
+                                   self->readHead(Clock::now() + kHeadWithin);
+                               });
+    }
+
+    void readHead(Clock::time_point deadline) {
+        parser.emplace();
+        parser->header_limit(kLongestHead);
+        parser->body_limit(std::numeric_limits<std::uint64_t>::max()); // it is counted as it arrives
+        lowest().expires_at(deadline);
+        http::async_read_header(
+            stream, buffer, *parser,
+            [self = this->shared_from_this()](Error error, std::size_t) { self->onHead(error); });
+    }
+
+    void onHead(const Error& error) {
+        if (error) {
+            // A caller who is too slow or went away gets nothing: they would not read it.
+            if (isMalformed(error))
+                refuseAndClose(Status::BadRequest);
+            return;
+        }
+        busy = true;
+        head = parser->get().base();
+        caller = hall.callers.standsFor(address, forwardedFor());
+        keep = parser->keep_alive();
+        if (!hall.desk.wantsBody(head)) {
+            // A body that is not read would be taken for the next request.
+            keep = keep && !parser->chunked() && parser->content_length().value_or(0) == 0;
+            return dispatch({});
+        }
+        if (parser->content_length().value_or(0) > kLongestRefusedBody)
+            return refuseAndClose(Status::TooLarge);
+        bodyStarted = Clock::now();
+        received = 0;
+        chunk = std::make_unique<char[]>(kBodyChunk);
+        readBody();
+    }
+
+    /// All the X-Forwarded-For lines, as one list.
+    std::string forwardedFor() const {
+        std::string list;
+        for (auto [field, end] = head.equal_range("X-Forwarded-For"); field != end; ++field)
+            list += (list.empty() ? "" : ",") + std::string(field->value());
+        return list;
+    }
+
+    void readBody() {
+        if (parser->is_done())
+            return finishBody();
+        auto& room = parser->get().body();
+        room.data = chunk.get();
+        room.size = kBodyChunk;
+        lowest().expires_at(bodyStarted + timeFor(received));
+        http::async_read_some(
+            stream, buffer, *parser,
+            [self = this->shared_from_this()](Error error, std::size_t) { self->onBody(error); });
+    }
+
+    void onBody(Error error) {
+        if (error == http::error::need_buffer)
+            error = {};
+        if (error) {
+            if (isMalformed(error))
+                refuseAndClose(Status::BadRequest);
+            return;
+        }
+        const std::size_t got = kBodyChunk - parser->get().body().size;
+        received += got;
+        if (received <= messages::kLongestMessage)
+            body.append(chunk.get(), got);
+        if (received > kLongestRefusedBody)
+            return refuseAndClose(Status::TooLarge);
+        readBody();
+    }
+
+    void finishBody() {
+        chunk.reset();
+        if (received > messages::kLongestMessage) {
+            body = {};
+            return reply(hall.desk.refuse(Status::TooLarge));
+        }
+        dispatch(std::exchange(body, {}));
+    }
+
+    /// The handler runs on the pool, so that no wait for the disk holds up the loop.
+    void dispatch(std::string content) {
+        asio::post(hall.handlers, [self = this->shared_from_this(), content = std::move(content),
+                                   working = asio::make_work_guard(hall.loop)]() mutable {
+            Response response = self->hall.desk.answer(self->head, std::move(content), self->caller);
+            const auto loop = self->stream.get_executor();
+            // The last hold on the session must end on the loop's thread.
+            asio::post(loop, [self = std::move(self), response = std::move(response)]() mutable {
+                self->reply(std::move(response));
+            });
+        });
+    }
+
+    void refuseAndClose(Status status) {
+        busy = true;
+        keep = false;
+        reply(hall.desk.refuse(status));
+    }
+
+    void reply(Response answer) {
+        response = std::move(answer);
+        keep = keep && !hall.draining;
+        response.keep_alive(keep);
+        lowest().expires_after(timeFor(response.body().size()));
+        http::async_write(stream, response, [self = this->shared_from_this()](Error error, std::size_t) {
+            self->response = {};
+            if (error)
+                return;
+            self->busy = false;
+            if (self->keep)
+                self->awaitNext();
+            else
+                self->closeGently();
+        });
+    }
+
+    /// Says that nothing more will come, and lets the caller read what was sent.
+    void closeGently() {
+        busy = true; // nothing is under way, but this is an end of its own
+        lowest().expires_after(kLingerFor);
+        if constexpr (kSecure) {
+            stream.async_shutdown([self = this->shared_from_this()](Error) { self->lowest().close(); });
+        } else {
+            Error ignored;
+            lowest().socket().shutdown(Protocol::socket::shutdown_send, ignored);
+            linger();
+        }
+    }
+
+    /// Reads and drops what the caller still sends until it hangs up, or kLingerFor has passed.
+    void linger() {
+        buffer.clear();
+        stream.async_read_some(buffer.prepare(kFirstRead),
+                               [self = this->shared_from_this()](Error error, std::size_t) {
+                                   if (error)
+                                       self->lowest().close();
+                                   else
+                                       self->linger();
+                               });
+    }
+
+    Hall& hall;
+    Stream stream;
+    const std::string address; ///< of the connection
+    beast::flat_buffer buffer{kReadRoom};
+    std::optional<http::request_parser<http::buffer_body>> parser;
+
+    // The request under way
+    bool busy = false;
+    bool keep = false;
+    Head head;
+    std::string caller; ///< the address that it stands for
+    Clock::time_point bodyStarted;
+    std::size_t received = 0;
+    std::unique_ptr<char[]> chunk;
+    std::string body;
+    Response response;
+};
+
+} // namespace
+
+void Hall::accept() {
+    acceptor.async_accept([this](Error error, Protocol::socket socket) {
+        if (!error) {
+            welcome(std::move(socket));
+            return accept();
+        }
+        if (isShortOfResources(error)) {
+            pause.expires_after(kShortOfDescriptors);
+            return pause.async_wait([this](Error stopped) {
+                if (!stopped)
+                    accept();
+            });
+        }
+        if (error == asio::error::connection_aborted || error == asio::error::try_again)
+            return accept();
+        drain();
+    });
 }
 
-std::string Connection::caller() const {
-    sockaddr_storage storage{};
-    auto* const address = reinterpret_cast<sockaddr*>(&storage);
-    socklen_t size = sizeof storage;
-    char host[NI_MAXHOST] = "";
-    if (::getpeername(socket, address, &size) == 0)
-        ::getnameinfo(address, size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-    return host;
+void Hall::welcome(Protocol::socket socket) {
+    const int on = 1;
+    ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::string address = addressOf(socket);
+    // A refusal costs no more than the accepting.
+    if (!callers.enter(address))
+        return;
+    Plain plain(std::move(socket));
+    if (tls)
+        std::make_shared<Session<Secure>>(*this, Secure(std::move(plain), *tls), std::move(address))->start();
+    else
+        std::make_shared<Session<Plain>>(*this, std::move(plain), std::move(address))->start();
+}
+
+void Hall::drain() {
+    if (draining)
+        return;
+    draining = true;
+    Error ignored;
+    acceptor.close(ignored);
+    pause.cancel();
+    for (Visit* visit : std::vector(visits.begin(), visits.end()))
+        visit->closeIfIdle();
+}
+
+Connections::Connections(int socket, const Settings& settings, Desk& desk)
+    : hall(std::make_unique<Hall>(socket, settings, desk)) {}
+
+Connections::~Connections() = default;
+
+void Connections::run() {
+    hall->run();
 }
 
 } // namespace morqi::server

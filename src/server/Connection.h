@@ -1,47 +1,74 @@
 #pragma once
-// One caller's connection, plain or in TLS, from which only so much is read.
+// The event loop: one thread waits on every caller's connection at once, and deadlines keep each one short,
+// so that callers who stall or trickle hold no more than their own few bytes.
 
-#include <openssl/ssl.h>
+#include "server/Callers.h"
+#include "server/Reply.h"
 
-#include <array>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <chrono>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace morqi::server {
 
-using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+namespace http = boost::beast::http;
+using Head = http::request_header<>;
+using Response = http::response<http::string_body>;
 
-/// From two PEM files. Throws when they cannot be used.
-TlsContext loadTls(const std::string& certificate, const std::string& key);
+// The deadlines. A player's game sends a few hundred bytes, or a record of a few megabytes, and reads a reply
+// of the same size; whoever is slower than these is given up.
+/// For a TLS handshake, from the moment that the connection opens.
+constexpr std::chrono::seconds kHandshakeWithin{5};
+/// For a whole request head: from the moment that the connection opens, or on a kept one from its first byte.
+constexpr std::chrono::seconds kHeadWithin{5};
+/// How long a kept connection may wait for its next request. The game asks at least once a second.
+constexpr std::chrono::seconds kKeptIdleFor{20};
+/// A body, and a reply, must move at least this fast after a first kHeadWithin, in bytes a second.
+constexpr std::size_t kSlowestTransfer = 32 << 10;
+/// How long a connection that is closed after a refusal goes on reading, so that the refusal is not lost
+/// to a reset.
+constexpr std::chrono::seconds kLingerFor{2};
 
-class Connection {
+/// The request line and the headers together.
+constexpr std::size_t kLongestHead = 32 << 10;
+
+/// What the loop asks of the meaning of HTTP.
+class Desk {
 public:
-    /// Takes over an accepted socket. Without `tls` it is plain.
-    Connection(int socket, SSL_CTX* tls);
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    virtual ~Desk() = default;
+    /// Whether a request with this head is worth its body, or else it is answered from its head alone.
+    virtual bool wantsBody(const Head& head) const = 0;
+    /// Runs on the pool of handlers, and may wait for the disk. `caller` is the address that it stands for.
+    virtual Response answer(const Head& head, std::string body, const std::string& caller) = 0;
+    /// A cheap answer with no body, made on the loop.
+    virtual Response refuse(Status status) const = 0;
+};
 
-    /// Waits for the caller to speak, and shakes hands. False if either fails.
-    bool open();
-    /// After so many more bytes the caller seems to have finished.
-    void allow(std::size_t bytes) { allowance = bytes; }
-    /// Like read(2).
-    ssize_t read(char* bytes, std::size_t count);
-    bool write(std::string_view bytes);
+class Hall;
 
-    /// The caller's address, without the port.
-    std::string caller() const;
+/// Waits on a listening socket, of any family, and on every connection that it brings.
+class Connections {
+public:
+    struct Settings {
+        std::string certificate; ///< PEM files; with neither, the connections are plain
+        std::string key;
+        int connectionsPerAddress = Callers::kDefaultConnectionsPerAddress;
+        std::vector<std::string> trustedProxies;
+    };
 
-    const int socket;
+    /// Takes over the socket. Throws when the certificate or its key cannot be used.
+    Connections(int socket, const Settings& settings, Desk& desk);
+    ~Connections();
+
+    /// Answers until the listening socket is shut down, and then finishes the requests under way: the
+    /// connections that wait for a request are closed, and the others once their reply is sent.
+    void run();
 
 private:
-    SSL_CTX* const tls;
-    std::unique_ptr<SSL, decltype(&SSL_free)> session{nullptr, SSL_free};
-    std::size_t allowance = 0;
-    std::array<char, 4096> buffer;
-    std::string_view unread; ///< of the buffer
+    std::unique_ptr<Hall> hall;
 };
 
 } // namespace morqi::server

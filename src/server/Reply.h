@@ -14,6 +14,7 @@ enum class Status {
     TooLarge = 413,
     TooManyRequests = 429,
     ServerError = 500,
+    Unavailable = 503,
 };
 
 struct Reply {

@@ -143,6 +143,7 @@ Reply Service::createLocker(const Call& call) {
     const auto request = admit<CreateLockers::Request>(call);
     if (!isFitName(request.name))
         return ok(CreateLockers::Response{"", decimal(LockerCode::Refused)});
+    require(creations.take(call.address), Status::Unavailable);
     return ok(
         CreateLockers::Response{lockers.create(request.name, request.is_wabi), decimal(LockerCode::Ok)});
 }

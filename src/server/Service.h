@@ -13,6 +13,11 @@ namespace morqi::server {
 /// Safe to share between threads.
 class Service {
 public:
+    /// A class of pupils behind one address may make their lockers at once. After that an address makes one
+    /// in each kCreationEvery, so that no one fills the disk with them.
+    static constexpr int kFreeCreations = 40;
+    static constexpr std::chrono::seconds kCreationEvery{60};
+
     struct Call {
         std::string address; ///< where it came from
         std::string body;
@@ -46,6 +51,7 @@ private:
     Lockers& lockers;
     const Credentials credentials;
     GuessLimit guesses;
+    Allowance creations{kFreeCreations, kCreationEvery};
 };
 
 } // namespace morqi::server

@@ -1,151 +1,147 @@
 #include "server/WebServer.h"
 
-#include "game/online/Messages.h"
-#include "server/Connection.h"
 #include "server/Service.h"
 #include "server/Site.h"
 
-#include <httplib.h>
+#include <boost/algorithm/string/predicate.hpp>
+#include <zlib.h>
 
 #include <iostream>
+#include <optional>
 
 namespace morqi::server {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Handled = httplib::Server::HandlerResponse;
+/// Smaller replies gain nothing from being compressed.
+constexpr std::size_t kWorthCompressing = 1024;
 
-constexpr int kThreads = 64;
-/// The request line and the headers together.
-constexpr std::size_t kLongestHead = 32 << 10;
-/// The rest of a body that is too long is read and dropped up to here, so that its sender sees the refusal.
-constexpr std::size_t kLongestRefusedBody = 8 * messages::kLongestMessage;
+std::string_view viewOf(boost::beast::string_view text) {
+    return {text.data(), text.size()};
+}
 
-/// A connection as the library wants it.
-struct ConnectionStream final : httplib::Stream {
-    explicit ConnectionStream(Connection& connection) : connection(connection) {}
-
-    // Reading and writing do their own waiting.
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* bytes, std::size_t count) override { return connection.read(bytes, count); }
-    ssize_t write(const char* bytes, std::size_t count) override {
-        return connection.write({bytes, count}) ? static_cast<ssize_t>(count) : -1;
+/// The path of a request's target, without its query, and with each %XX decoded.
+std::string pathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    for (std::size_t at = 0; at < target.size(); ++at) {
+        if (target[at] == '%' && at + 2 < target.size() &&
+            std::isxdigit(static_cast<unsigned char>(target[at + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(target[at + 2]))) {
+            path += static_cast<char>(std::stoi(std::string(target.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            path += target[at];
+        }
     }
-    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = connection.caller(); }
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return connection.socket; }
+    return path;
+}
 
-    Connection& connection;
-};
+bool isCompressible(const std::string& type) {
+    return type.starts_with("text/") || type == "application/json" || type == "image/svg+xml";
+}
 
-/// The library would rather open a socket of its own, and read headers until the memory runs out.
-class BoundedServer final : public httplib::Server {
+std::optional<std::string> gzipped(const std::string& text) {
+    z_stream stream{};
+    constexpr int kGzipWindow = 15 + 16;
+    constexpr int kMemoryLevel = 8;
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        return std::nullopt;
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const bool whole = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return whole ? std::make_optional(std::move(packed)) : std::nullopt;
+}
+
+class FrontDesk final : public Desk {
 public:
-    BoundedServer(int socket, const WebServer::Tls& files) {
-        if (!files.certificate.empty())
-            tls = loadTls(files.certificate, files.key);
-        svr_sock_ = socket;
+    FrontDesk(Service& service, const Site& site) : service(service), site(site) {}
+
+    bool wantsBody(const Head& head) const override {
+        return head.method() == http::verb::post && Service::answers(pathOf(viewOf(head.target())));
+    }
+
+    Response answer(const Head& head, std::string body, const std::string& caller) override {
+        const std::string path = pathOf(viewOf(head.target()));
+        try {
+            return respond(head, route(head, path, std::move(body), caller));
+        } catch (const std::exception& error) {
+            // Only the path is logged: a query or a body may hold a key.
+            std::cerr << "morqi-server: " + path + ": " + error.what() + '\n';
+            return respond(head, {Status::ServerError});
+        }
+    }
+
+    Response refuse(Status status) const override {
+        Response response{static_cast<http::status>(status), kVersion};
+        addCommonHeaders(response);
+        response.prepare_payload();
+        return response;
     }
 
 private:
-    /// One request to a connection: one that is kept open holds a thread, and the game calls rarely.
-    bool process_and_close_socket(socket_t socket) override {
-        Connection connection(socket, tls.get());
-        connection.allow(kLongestHead);
-        ConnectionStream stream(connection);
-        bool closed = false;
-        const auto afterHead = [&](Request&) { connection.allow(kLongestRefusedBody); };
-        return connection.open() && process_request(stream, /*close_connection=*/true, closed, afterHead);
+    static constexpr int kVersion = 11;
+
+    Reply route(const Head& head, const std::string& path, std::string body, const std::string& caller) {
+        const bool isCall = Service::answers(path);
+        const http::verb method = head.method();
+        if (isCall && method == http::verb::post) {
+            if (boost::istarts_with(head[http::field::content_type], "multipart/form-data"))
+                return {Status::BadRequest};
+            return service.answer(path, {caller, std::move(body)});
+        }
+        if (!isCall && (method == http::verb::get || method == http::verb::head))
+            return site.get(path);
+        return {isCall ? Status::MethodNotAllowed : Status::NotFound};
     }
 
-    TlsContext tls{nullptr, SSL_CTX_free};
+    /// The mystery-code page has a locker key in its address, which must not travel on. The notice can talk
+    /// to the game, so nothing from another host may run or show in it.
+    static void addCommonHeaders(Response& response) {
+        response.set("Referrer-Policy", "no-referrer");
+        response.set("Content-Security-Policy", "default-src 'self' 'unsafe-inline' data:");
+        response.set("X-Content-Type-Options", "nosniff");
+        response.set(http::field::cache_control, "no-store");
+    }
+
+    static Response respond(const Head& head, Reply reply) {
+        Response response{static_cast<http::status>(reply.status), head.version() == 10 ? 10 : kVersion};
+        addCommonHeaders(response);
+        if (reply.status == Status::Ok) {
+            response.set(http::field::content_type, reply.type);
+            // Whole, and at most gzipped: a range or another coding is never needed by the game.
+            if (reply.body.size() >= kWorthCompressing && isCompressible(reply.type) &&
+                head[http::field::accept_encoding].find("gzip") != std::string_view::npos)
+                if (auto packed = gzipped(reply.body)) {
+                    reply.body = std::move(*packed);
+                    response.set(http::field::content_encoding, "gzip");
+                }
+            response.body() = std::move(reply.body);
+        }
+        response.prepare_payload();
+        if (head.method() == http::verb::head)
+            response.body().clear();
+        return response;
+    }
+
+    Service& service;
+    const Site& site;
 };
-
-void send(Reply reply, Response& response) {
-    response.status = static_cast<int>(reply.status);
-    if (reply.status != Status::Ok)
-        return;
-    response.body = std::move(reply.body);
-    response.set_header("Content-Type", reply.type);
-}
-
-/// Has the library send the whole reply, and at most gzip it: its Brotli takes seconds over a long record.
-void keepReplyPlain(const Request& received) {
-    auto& request = const_cast<Request&>(received);
-    request.ranges.clear();
-    const bool gzip = request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
-    request.headers.erase("Accept-Encoding");
-    if (gzip)
-        request.set_header("Accept-Encoding", "gzip");
-}
-
-/// Answers all that is not a call, before the library reads any body.
-Handled screen(const Site& site, const Request& request, Response& response) {
-    keepReplyPlain(request);
-    const bool isCall = Service::answers(request.path);
-    if (isCall && request.method == "POST")
-        return Handled::Unhandled;
-    if (!isCall && (request.method == "GET" || request.method == "HEAD"))
-        send(site.get(request.path), response);
-    else
-        send({isCall ? Status::MethodNotAllowed : Status::NotFound}, response);
-    return Handled::Handled;
-}
-
-/// The body is measured as it arrives, since one in chunks or compressed does not tell its size.
-Reply answerCall(Service& service, const Request& request, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data())
-        return {Status::BadRequest};
-    Service::Call call{request.remote_addr};
-    std::size_t size = 0;
-    const bool whole = read([&](const char* bytes, std::size_t count) {
-        size += count;
-        if (size <= messages::kLongestMessage)
-            call.body.append(bytes, count);
-        return size <= kLongestRefusedBody;
-    });
-    if (size > messages::kLongestMessage)
-        return {Status::TooLarge};
-    return whole ? service.answer(request.path, call) : Reply{Status::BadRequest};
-}
-
-/// Only the path is logged: a query or a body may hold a key.
-void reportFailure(const Request& request, Response& response, std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        std::cerr << "morqi-server: " + request.path + ": " + error.what() + '\n';
-    }
-    send({Status::ServerError}, response);
-}
 
 } // namespace
 
-WebServer::WebServer(int socket, const Tls& tls, Service& service, const Site& site)
-    : server(std::make_unique<BoundedServer>(socket, tls)) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    // The mystery-code page has a locker key in its address, which must not travel on. The notice can talk to
-    // the game, so nothing from another host may run or show in it.
-    server->set_default_headers({{"Referrer-Policy", "no-referrer"},
-                                 {"Content-Security-Policy", "default-src 'self' 'unsafe-inline' data:"},
-                                 {"X-Content-Type-Options", "nosniff"},
-                                 {"Cache-Control", "no-store"}});
-
-    server->set_exception_handler(reportFailure);
-    server->set_pre_routing_handler(
-        [&site](const Request& request, Response& response) { return screen(site, request, response); });
-    server->Post(".*",
-                 [&service](const Request& request, Response& response, const httplib::ContentReader& read) {
-                     send(answerCall(service, request, read), response);
-                 });
-}
+WebServer::WebServer(int socket, const Settings& settings, Service& service, const Site& site)
+    : desk(std::make_unique<FrontDesk>(service, site)), connections(socket, settings, *desk) {}
 
 WebServer::~WebServer() = default;
 
 void WebServer::run() {
-    server->listen_after_bind();
+    connections.run();
 }
 
 } // namespace morqi::server

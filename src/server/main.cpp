@@ -1,6 +1,7 @@
 // morqi-server: the game service, and its operator's commands.
 
 #include "server/Arguments.h"
+#include "server/Callers.h"
 #include "server/Service.h"
 #include "server/Site.h"
 #include "server/Socket.h"
@@ -21,8 +22,11 @@ using Words = std::span<char* const>;
 constexpr auto kUsage = R"(Usage: morqi-server COMMAND --data-dir DIR ...
 
   serve --listen HOST:PORT [--cert FILE --key FILE] [--site DIR]
+        [--connections-per-address COUNT] [--trusted-proxies ADDRESS,...]
       Runs the service until SIGTERM, with the credential pair in MORQI_TOKEN and MORQI_SECRET_KEY.
       Port 0 is any free port. Files in the --site folder stand in for the built-in pages.
+      An address may hold COUNT connections at once (by default 256). Behind a proxy, list its addresses:
+      for their requests the limits see the last address in X-Forwarded-For.
 
   add-code --code WORD (--gift N | --ornament N | --tickets COUNT)
       Adds a mystery code, which each locker can redeem once. Gifts and ornaments count from 0.
@@ -35,6 +39,7 @@ constexpr int kLastGift = 3;
 /// More ornaments than the built-in four can be published.
 constexpr int kLastOrnament = 99;
 constexpr int kMostTicketsAtOnce = 9999;
+constexpr int kMostConnectionsPerAddress = 1'000'000;
 
 std::atomic<int> listeningSocket;
 std::atomic<bool> toldToQuit;
@@ -54,10 +59,18 @@ void quitOnSignal(int socket) {
 }
 
 void serve(Words words) {
-    const Arguments arguments(words, {"--data-dir", "--listen", "--cert", "--key", "--site"});
+    const Arguments arguments(words, {"--data-dir", "--listen", "--cert", "--key", "--site",
+                                      "--connections-per-address", "--trusted-proxies"});
     const bool secure = arguments.has("--cert") || arguments.has("--key");
-    const auto tls =
-        secure ? WebServer::Tls{arguments.required("--cert"), arguments.required("--key")} : WebServer::Tls{};
+    WebServer::Settings settings;
+    if (secure) {
+        settings.certificate = arguments.required("--cert");
+        settings.key = arguments.required("--key");
+    }
+    if (arguments.has("--connections-per-address"))
+        settings.connectionsPerAddress =
+            arguments.number("--connections-per-address", 1, kMostConnectionsPerAddress);
+    settings.trustedProxies = addressList(arguments.optional("--trusted-proxies"));
     const Credentials credentials = Credentials::fromEnvironment();
     const Site site(arguments.optional("--site"));
     const int socket = listenOn(arguments.required("--listen"));
@@ -65,7 +78,7 @@ void serve(Words words) {
 
     Lockers lockers(arguments.required("--data-dir"));
     Service service(lockers, credentials);
-    WebServer server(socket, tls, service, site);
+    WebServer server(socket, settings, service, site);
     const std::string url = (secure ? "https://" : "http://") + addressOf(socket);
     std::cout << "Listening on " << url << std::endl;
     server.run();
