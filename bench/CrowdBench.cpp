@@ -30,12 +30,13 @@ constexpr int kIdlePerAddress = 4;
 /// So many idle connections are being made at once, which the server's queue of new ones holds.
 constexpr int kIdleOpeningAtOnce = 500;
 
-// Their timing
+// Their timing. The run and the time between probes are in the clock's own steps, so that a share of either
+// is not rounded down to whole seconds.
 constexpr auto kByteEvery = 2s;
 /// The slow senders take the server's connections before the games begin.
 constexpr auto kHeadStart = 3s;
-constexpr auto kRun = 30s;
-constexpr auto kProbeEvery = 1s;
+constexpr Clock::duration kRun = 30s;
+constexpr Clock::duration kProbeEvery = 1s;
 /// A probe answered later than this is one that the game counts as none.
 constexpr auto kProbePatience = 2s;
 /// An upload not answered in this time counts as one that took this long.
@@ -72,6 +73,8 @@ struct Probes {
     /// Due while the one before was still unanswered, and so never sent.
     int skipped = 0;
     std::vector<Clock::duration> answered; ///< within the patience, with a 200
+    /// Those of them that were sent on a connection that an earlier probe had used, without its handshakes.
+    std::vector<Clock::duration> answeredOnKept;
 };
 
 /// An open game: it asks for the front page once a second on the connection that it keeps, and opens another
@@ -92,7 +95,8 @@ public:
                 ++probes.skipped;
                 return;
             }
-            if (!line.isOpen())
+            onKept = line.isOpen();
+            if (!onKept)
                 line.open();
             line.send(get(board, "/"));
             waiting = true;
@@ -112,15 +116,18 @@ public:
 private:
     void replied(const Line::Reply& reply) {
         const auto took = Clock::now() - sentAt;
-        if (waiting && reply.status == 200 && took <= kProbePatience)
+        if (waiting && reply.status == 200 && took <= kProbePatience) {
             probes.answered.push_back(took);
+            if (onKept)
+                probes.answeredOnKept.push_back(took);
+        }
         waiting = false;
     }
 
     Switchboard& board;
     Probes& probes;
     Line line;
-    bool waiting = false;
+    bool waiting = false, onKept = false;
     int sent = 0;
     Clock::time_point sentAt;
 };
@@ -311,8 +318,9 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
             busiest = std::max(busiest, share->busy);
             probes.due += share->probes.due;
             probes.skipped += share->probes.skipped;
-            probes.answered.insert(probes.answered.end(), share->probes.answered.begin(),
-                                   share->probes.answered.end());
+            for (auto [all, part] : {std::pair{&probes.answered, &share->probes.answered},
+                                     std::pair{&probes.answeredOnKept, &share->probes.answeredOnKept}})
+                all->insert(all->end(), part->begin(), part->end());
             for (const auto& game : share->games)
                 connections += game->connections();
             for (const auto& sender : share->slow) {
@@ -325,12 +333,14 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
             }
         }
         std::ranges::sort(probes.answered);
+        std::ranges::sort(probes.answeredOnKept);
         std::ranges::sort(uploadTimes);
 
         state.counters["probes"] = probes.due;
         state.counters["probes_answered_pct"] =
             100.0 * static_cast<double>(probes.answered.size()) / probes.due;
         state.counters["probe_p99_ms"] = percentileMs(probes.answered, 0.99);
+        state.counters["kept_probe_p99_ms"] = percentileMs(probes.answeredOnKept, 0.99);
         state.counters["probes_a_connection"] =
             static_cast<double>(probes.due - probes.skipped) / connections;
         state.counters["uploads_stored"] = stored;

@@ -1,6 +1,7 @@
 #include "Switchboard.h"
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
 #include <openssl/x509v3.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
@@ -82,6 +83,7 @@ void Line::open() {
     // The port is chosen at the connect, so that each source address has all the ports to itself.
     const int yes = 1;
     ::setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const auto* server = reinterpret_cast<const sockaddr*>(&board.server);
     if (::bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == -1 ||
         (::connect(socket, server, sizeof board.server) == -1 && errno != EINPROGRESS)) {
