@@ -311,6 +311,9 @@ private:
         response = std::move(answer);
         keep = keep && !hall.draining;
         response.keep_alive(keep);
+        // An HTTP/1.0 caller that asked to keep the connection must be told that it is kept.
+        if (keep && head.version() == 10)
+            response.set(http::field::connection, "keep-alive");
         lowest().expires_after(timeFor(response.body().size()));
         http::async_write(stream, response, [self = this->shared_from_this()](Error error, std::size_t) {
             self->response = {};

@@ -85,6 +85,7 @@ public:
     }
 
 private:
+    /// Whatever the caller speaks, as HTTP asks of a server.
     static constexpr int kVersion = 11;
 
     Reply route(const Head& head, const std::string& path, std::string body, const std::string& caller) {
@@ -110,7 +111,7 @@ private:
     }
 
     static Response respond(const Head& head, Reply reply) {
-        Response response{static_cast<http::status>(reply.status), head.version() == 10 ? 10 : kVersion};
+        Response response{static_cast<http::status>(reply.status), kVersion};
         addCommonHeaders(response);
         if (reply.status == Status::Ok) {
             response.set(http::field::content_type, reply.type);

@@ -43,7 +43,8 @@ TestServer::Answer exchange(const TestServer& server, Send send) {
 
 } // namespace
 
-TestServer::TestServer(Transport transport) : transport(transport), process(std::make_unique<QProcess>()) {
+TestServer::TestServer(Transport transport, std::vector<std::string> options)
+    : transport(transport), options(std::move(options)), process(std::make_unique<QProcess>()) {
     fs::create_directory(folder.path() / "site");
     if (transport == Transport::Tls)
         makeCertificate(certificate(), folder.path() / "key.pem");
@@ -132,12 +133,18 @@ void TestServer::start() {
         "serve", "--data-dir", "data", "--site", "site", "--listen", ("127.0.0.1" + port).c_str()};
     if (transport == Transport::Tls)
         arguments += {"--cert", certificate().c_str(), "--key", "key.pem"};
+    for (const std::string& option : options)
+        arguments += QString::fromStdString(option);
     process->start(kProgram, arguments);
     while (!process->canReadLine())
         if (!process->waitForReadyRead(kPatienceMs))
             throw std::runtime_error("the server did not start: " + log());
     // "Listening on URL"
     address = process->readLine().trimmed().split(' ').back().toStdString();
+}
+
+int TestServer::port() const {
+    return std::stoi(address.substr(address.rfind(':') + 1));
 }
 
 long long TestServer::processId() const {

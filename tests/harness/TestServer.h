@@ -19,11 +19,13 @@ public:
     static constexpr auto kToken = "test-token_0123456789abcdefghijklmnopqrs";
     static constexpr auto kSecretKey = "test-secret_0123456789ABCDEFGHIJKLMNOPQR";
 
-    explicit TestServer(Transport transport = Transport::Plain);
+    /// `options` go on the command line of serve, such as {"--connections-per-address", "3"}.
+    explicit TestServer(Transport transport = Transport::Plain, std::vector<std::string> options = {});
     ~TestServer();
 
     /// Such as "https://127.0.0.1:40123".
     const std::string& url() const { return address; }
+    int port() const;
     /// With TLS, the self-signed certificate that a client must trust, as PEM.
     std::filesystem::path certificate() const { return folder.path() / "certificate.pem"; }
     std::filesystem::path dataFolder() const { return folder.path() / "data"; }
@@ -73,6 +75,7 @@ private:
 
     TempFolder folder;
     Transport transport;
+    std::vector<std::string> options;
     std::string address;
     std::unique_ptr<QProcess> process;
 };

@@ -1,11 +1,14 @@
 // The server as its operator meets it: a process with a command line, a port and a data folder.
 
+#include "server/Connection.h"
 #include "server/ServerTest.h"
+#include "server/Wire.h"
 
 #include <QProcess>
 #include <SQLiteCpp/Database.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace morqi {
@@ -15,32 +18,72 @@ using namespace messages;
 using testing::HasSubstr;
 using Hosting = ServerTest;
 
-TEST_F(Hosting, AKillLosesNoUploadThatWasAnswered) {
+TEST_F(Hosting, AKillUnderLoadLosesNoUploadThatWasAnswered) {
+    constexpr int kDevices = 8;
     const auto recordOf = [](int number) {
         return std::string(50'000, static_cast<char>('a' + number % 26));
     };
-    std::atomic<int> answered = 0;
-    for (int round = 0; round < 5; ++round) {
-        const int enough = answered + 10;
-        std::thread device([&] {
-            Upload request = anUpload();
-            for (request.MP = answered + 1;; answered = request.MP++) {
-                request.transfer_json = recordOf(request.MP);
-                if (server.post(path::uploadLocker, toJson(request)).status != 200)
-                    return;
-            }
-        });
-        for (int waits = 0; answered < enough && waits < 30'000; ++waits)
+    std::vector<std::string> keys{key};
+    while (keys.size() < kDevices)
+        keys.push_back(server.createLocker("Bo"));
+    std::vector<std::atomic<int>> answered(kDevices);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> enough;
+        for (const auto& count : answered)
+            enough.push_back(count + 5);
+        std::vector<std::jthread> devices;
+        for (int device = 0; device < kDevices; ++device)
+            devices.emplace_back([&, device] {
+                Upload request = anUpload();
+                request.researcher_id = keys[device];
+                for (request.MP = answered[device] + 1;; answered[device] = request.MP++) {
+                    request.transfer_json = recordOf(request.MP);
+                    if (server.post(path::uploadLocker, toJson(request)).status != 200)
+                        return;
+                }
+            });
+        const auto allHaveEnough = [&] {
+            for (int device = 0; device < kDevices; ++device)
+                if (answered[device] < enough[device])
+                    return false;
+            return true;
+        };
+        for (int waits = 0; !allHaveEnough() && waits < 30'000; ++waits)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server.kill();
-        device.join();
+        devices.clear();
         server.start();
 
-        const auto kept = receive(key);
-        ASSERT_GE(answered, enough);
-        EXPECT_GE(kept.mp, answered);
-        EXPECT_TRUE(kept.transfer_json == recordOf(kept.mp)) << "half an upload was kept";
+        for (int device = 0; device < kDevices; ++device) {
+            const auto kept = receive(keys[device]);
+            ASSERT_GE(answered[device], enough[device]);
+            EXPECT_GE(kept.mp, answered[device]) << device;
+            EXPECT_TRUE(kept.transfer_json == recordOf(kept.mp)) << "half an upload was kept";
+        }
     }
+}
+
+TEST_F(Hosting, SigtermFinishesTheUploadUnderWayAndExitsWithZero) {
+    Upload request = anUpload();
+    request.MP = 1234;
+    const std::string body = toJson(request);
+    Wire idle(server.port()), uploading(server.port());
+    idle.send("GET / HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(idle.receive());
+    uploading.send("POST " + std::string(path::uploadLocker) + " HTTP/1.1\r\nContent-Length: " +
+                   std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    EXPECT_TRUE(idle.closesWithin(std::chrono::seconds(2))) << "a connection that waits is closed at once";
+    uploading.send(body.substr(100));
+    const auto answer = uploading.receive();
+    ASSERT_TRUE(answer);
+    EXPECT_THAT(answer->body, HasSubstr(R"("error_code":"0")"));
+    EXPECT_TRUE(uploading.closesWithin(server::kLingerFor + std::chrono::seconds(1)));
+    EXPECT_EQ(server.stop(), 0);
+    server.start();
+    EXPECT_EQ(receive(key).mp, 1234);
 }
 
 TEST_F(Hosting, AnUploadThatTheDatabaseFailsHalfWayIsUndoneAndLoggedWithoutItsKey) {
@@ -83,6 +126,8 @@ TEST_F(Hosting, RefusesToStartWronglyWithOneLine) {
         {serve + "127.0.0.1:0 --cert none.pem --key none.pem", "certificate"},
         {serve + "127.0.0.1:0 --site nowhere", "nowhere"},
         {serve + "127.0.0.1:0 --frobnicate", "--frobnicate"},
+        {serve + "127.0.0.1:0 --trusted-proxies 127.0.0.1,proxy.lan", "proxy.lan"},
+        {serve + "127.0.0.1:0 --connections-per-address 0", "--connections-per-address"},
         {MORQI_BIN "/morqi-server add-code --data-dir . --code A --gift 1 --tickets 1", "one of"},
     };
     for (const auto& [command, reason] : cases) {
