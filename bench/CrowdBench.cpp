@@ -49,20 +49,6 @@ constexpr std::size_t kRecordBytes = 5000; ///< about ten generations
 /// Longer than a slow sender sends in the whole run, so that it is never done.
 constexpr std::size_t kSlowHeaderBytes = 4000;
 
-/// An address of 127.0.0.0/8 for each `number` from 0, after the two bytes of `prefix`.
-std::string address(const std::string& prefix, int number) {
-    return prefix + '.' + std::to_string(number / 250) + '.' + std::to_string(number % 250 + 1);
-}
-
-std::string get(const Switchboard& board, const std::string& path) {
-    return "GET " + path + " HTTP/1.1\r\nHost: " + board.host() + "\r\n\r\n";
-}
-
-std::string post(const Switchboard& board, const std::string& path, const std::string& body) {
-    return "POST " + path + " HTTP/1.1\r\nHost: " + board.host() + "\r\nContent-Type: application/json\r\n" +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
 double milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }
@@ -98,7 +84,7 @@ public:
             onKept = line.isOpen();
             if (!onKept)
                 line.open();
-            line.send(get(board, "/"));
+            line.send(board.get("/"));
             waiting = true;
             sentAt = Clock::now();
             board.at(sentAt + kProbePatience, [this, sent = ++sent] {
@@ -138,7 +124,7 @@ class SlowSender {
 public:
     SlowSender(Switchboard& board, const std::string& source)
         : board(board), line(board, source, {[this](const Line::Reply&) { cutOff(); }, [this] { cutOff(); }}),
-          head(get(board, "/").substr(0, get(board, "/").size() - 2) +
+          head(board.get("/").substr(0, board.get("/").size() - 2) +
                "X-Filler: " + std::string(kSlowHeaderBytes, 'a')) {}
 
     void start(Clock::time_point last) {
@@ -236,7 +222,7 @@ std::string uploadRequest(const Switchboard& board, const std::string& key, int 
                                   .transfer_json = std::string(kRecordBytes, 'x'),
                                   .is_wabi = 1,
                                   .utc_now = "2026-12-26 12:00:00"};
-    return post(board, path::uploadLocker, toJson(upload));
+    return board.post(path::uploadLocker, toJson(upload));
 }
 
 /// One thread's share of a crowd, on a switchboard of its own, so that the clients never hold the server's
@@ -279,14 +265,14 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
         for (std::size_t i = 0; i < games; ++i) {
             Share& share = shareOf(i);
             share.games.push_back(std::make_unique<Game>(
-                share.board, address("127.1", static_cast<int>(i / kGamesPerAddress)), share.probes));
+                share.board, loopbackAddress("127.1", static_cast<int>(i / kGamesPerAddress)), share.probes));
         }
         for (std::size_t i = 0; i < slowSenders; ++i)
             shareOf(i).slow.push_back(std::make_unique<SlowSender>(
-                shareOf(i).board, address("127.2", static_cast<int>(i % kSlowAddresses))));
+                shareOf(i).board, loopbackAddress("127.2", static_cast<int>(i % kSlowAddresses))));
         for (std::size_t i = 0; i < kUploads; ++i)
             shareOf(i).uploads.push_back(
-                std::make_unique<Uploader>(shareOf(i).board, address("127.4", static_cast<int>(i)),
+                std::make_unique<Uploader>(shareOf(i).board, loopbackAddress("127.4", static_cast<int>(i)),
                                            uploadRequest(shareOf(i).board, key, static_cast<int>(i))));
 
         const Clock::time_point start = Clock::now(), gamesStart = start + kHeadStart,
@@ -377,7 +363,7 @@ public:
 
     void start() {
         line.open();
-        line.send(get(board, "/"));
+        line.send(board.get("/"));
     }
 
     bool answered = false;
@@ -416,10 +402,11 @@ void idleConnections(benchmark::State& state) {
                 clients[started++]->start();
         };
         for (int i = 0; i < kIdleConnections; ++i)
-            clients.push_back(std::make_unique<IdleClient>(board, address("127.3", i / kIdlePerAddress), [&] {
-                ++settled;
-                startNext();
-            }));
+            clients.push_back(
+                std::make_unique<IdleClient>(board, loopbackAddress("127.3", i / kIdlePerAddress), [&] {
+                    ++settled;
+                    startNext();
+                }));
         for (int i = 0; i < kIdleOpeningAtOnce; ++i)
             startNext();
         board.run(Clock::now() + kIdleOpeningPatience, [&] { return settled == clients.size(); });

@@ -83,6 +83,7 @@ void Line::open() {
     // The port is chosen at the connect, so that each source address has all the ports to itself.
     const int yes = 1;
     ::setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    // A slow sender's bytes go out one by one, as it means them to, and not gathered by the kernel.
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const auto* server = reinterpret_cast<const sockaddr*>(&board.server);
     if (::bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == -1 ||
@@ -286,6 +287,16 @@ Switchboard::~Switchboard() {
     ::close(poller);
 }
 
+std::string Switchboard::get(const std::string& path) const {
+    return "GET " + path + " HTTP/1.1\r\nHost: " + hostAndPort + "\r\n\r\n";
+}
+
+std::string Switchboard::post(const std::string& path, const std::string& body,
+                              const std::string& headers) const {
+    return "POST " + path + " HTTP/1.1\r\nHost: " + hostAndPort + "\r\nContent-Type: application/json\r\n" +
+           headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 void Switchboard::at(Clock::time_point when, std::function<void()> what) {
     timers.push({when, timersSet++, std::move(what)});
 }
@@ -308,6 +319,10 @@ void Switchboard::run(Clock::time_point until, const std::function<bool()>& done
         for (int i = 0; i < count; ++i)
             static_cast<Line*>(happened[i].data.ptr)->wake(happened[i].events);
     }
+}
+
+std::string loopbackAddress(const std::string& prefix, int number) {
+    return prefix + '.' + std::to_string(number / 250) + '.' + std::to_string(number % 250 + 1);
 }
 
 void raiseFileLimit() {

@@ -80,8 +80,9 @@ public:
     Switchboard(const std::string& url, const std::filesystem::path& certificate);
     ~Switchboard();
 
-    /// Such as "127.0.0.1:40123", for a Host header.
-    const std::string& host() const { return hostAndPort; }
+    /// Requests as the game sends them. `headers` are whole lines, each ending in "\r\n".
+    std::string get(const std::string& path) const;
+    std::string post(const std::string& path, const std::string& body, const std::string& headers = {}) const;
     void at(Clock::time_point when, std::function<void()> what);
     /// Serves lines and timers until `done` holds or the time is `until`, whichever is first.
     void run(
@@ -105,6 +106,9 @@ private:
     std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers;
     std::uint64_t timersSet = 0;
 };
+
+/// An address of 127.0.0.0/8 for each `number` from 0, after the two bytes of `prefix` such as "127.1".
+std::string loopbackAddress(const std::string& prefix, int number);
 
 /// Each process may open only so many files, and a crowd needs one for each connection. The server that a
 /// benchmark then starts inherits the limit.
