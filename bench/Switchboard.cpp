@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <openssl/err.h>
 #include <openssl/x509v3.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
@@ -170,7 +171,11 @@ void Line::connected() {
     shakeHands();
 }
 
+// Each TLS call first clears the thread's queue of errors, which another connection may have left there,
+// since OpenSSL reads that queue to say why a call failed: a stale error would end a sound connection.
+
 void Line::shakeHands() {
+    ERR_clear_error();
     const int result = SSL_do_handshake(session.get());
     if (result == 1) {
         step = Step::Talking;
@@ -185,9 +190,13 @@ void Line::shakeHands() {
     tlsWantsToWrite = error == SSL_ERROR_WANT_WRITE;
 }
 
+// Each TLS call first clears the thread's queue of errors, which another connection may have left there,
+// since OpenSSL reads that queue to say why a call failed: a stale error would end a sound connection.
+
 bool Line::flush() {
     while (!unsent.empty()) {
         if (session) {
+            ERR_clear_error();
             const int sent = SSL_write(session.get(), unsent.data(), static_cast<int>(unsent.size()));
             if (sent <= 0) {
                 const int error = SSL_get_error(session.get(), sent);
@@ -209,6 +218,7 @@ bool Line::readAll() {
     std::array<char, kReadBlock> block;
     for (;;) {
         if (session) {
+            ERR_clear_error();
             const int got = SSL_read(session.get(), block.data(), static_cast<int>(block.size()));
             if (got <= 0) {
                 const int error = SSL_get_error(session.get(), got);
