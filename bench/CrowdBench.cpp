@@ -32,7 +32,7 @@ constexpr int kIdleOpeningAtOnce = 500;
 
 // Their timing. The run and the time between probes are in the clock's own steps, so that a share of either
 // is not rounded down to whole seconds.
-constexpr auto kByteEvery = 2s;
+constexpr Clock::duration kByteEvery = 2s;
 /// The slow senders take the server's connections before the games begin.
 constexpr auto kHeadStart = 3s;
 constexpr Clock::duration kRun = 30s;
@@ -41,6 +41,8 @@ constexpr Clock::duration kProbeEvery = 1s;
 constexpr auto kProbePatience = 2s;
 /// An upload not answered in this time counts as one that took this long.
 constexpr auto kUploadPatience = 10s;
+/// A game that is waiting for a probe's answer when it means to upload looks again after this.
+constexpr auto kUploadRetry = 10ms;
 constexpr auto kIdleOpeningPatience = 60s;
 /// After the last idle connection is answered, the server is given this long to close what it will not keep.
 constexpr auto kIdleSettling = 1s;
@@ -63,14 +65,39 @@ struct Probes {
     std::vector<Clock::duration> answeredOnKept;
 };
 
+/// One player's upload of their locker, and what came of it.
+struct Upload {
+    explicit Upload(std::string request) : request(std::move(request)) {}
+
+    void send(Line& line) {
+        if (!line.isOpen())
+            line.open();
+        line.send(request);
+        sentAt = Clock::now();
+    }
+    void take(const Line::Reply& reply) {
+        const auto answer = fromJson<UpdateLockers::Response>(reply.body);
+        if (!done && reply.status == 200 && answer && answer->error_code == "0") {
+            stored = true;
+            took = Clock::now() - sentAt;
+        }
+        done = true;
+    }
+
+    const std::string request;
+    Clock::time_point sentAt;
+    bool done = false, stored = false;
+    Clock::duration took = kUploadPatience; ///< for one never stored, too
+};
+
 /// An open game: it asks for the front page once a second on the connection that it keeps, and opens another
-/// only when that one has ended.
+/// only when that one has ended. A few also upload their locker once, on the same connection.
 class Game {
 public:
     Game(Switchboard& board, const std::string& source, Probes& probes)
         : board(board), probes(probes),
-          line(board, source,
-               {[this](const Line::Reply& reply) { replied(reply); }, [this] { waiting = false; }}) {}
+          line(board, source, {[this](const Line::Reply& reply) { replied(reply); }, [this] { dropped(); }}) {
+    }
 
     void probeFrom(Clock::time_point due, Clock::time_point last) {
         board.at(due, [this, due, last] {
@@ -88,8 +115,25 @@ public:
             waiting = true;
             sentAt = Clock::now();
             board.at(sentAt + kProbePatience, [this, sent = ++sent] {
-                if (waiting && sent == this->sent) {
+                if (waiting && !uploading && sent == this->sent) {
                     waiting = false;
+                    line.close();
+                }
+            });
+        });
+    }
+
+    /// After the answer to a probe under way, if there is one.
+    void uploadAt(Clock::time_point when, Upload& upload) {
+        board.at(when, [this, &upload] {
+            if (waiting)
+                return uploadAt(Clock::now() + kUploadRetry, upload);
+            upload.send(line);
+            uploading = &upload;
+            waiting = true;
+            board.at(upload.sentAt + kUploadPatience, [this, &upload] {
+                if (uploading == &upload) {
+                    dropped();
                     line.close();
                 }
             });
@@ -100,7 +144,20 @@ public:
     bool busy() const { return waiting; }
 
 private:
+    void dropped() {
+        if (uploading)
+            uploading->done = true;
+        uploading = nullptr;
+        waiting = false;
+    }
+
     void replied(const Line::Reply& reply) {
+        if (uploading) {
+            uploading->take(reply);
+            uploading = nullptr;
+            waiting = false;
+            return;
+        }
         const auto took = Clock::now() - sentAt;
         if (waiting && reply.status == 200 && took <= kProbePatience) {
             probes.answered.push_back(took);
@@ -114,6 +171,7 @@ private:
     Probes& probes;
     Line line;
     bool waiting = false, onKept = false;
+    Upload* uploading = nullptr;
     int sent = 0;
     Clock::time_point sentAt;
 };
@@ -127,10 +185,12 @@ public:
           head(board.get("/").substr(0, board.get("/").size() - 2) +
                "X-Filler: " + std::string(kSlowHeaderBytes, 'a')) {}
 
-    void start(Clock::time_point last) {
+    void start(Clock::time_point first, Clock::time_point last) {
         end = last;
-        begin();
-        tick();
+        board.at(first, [this] {
+            begin();
+            tick();
+        });
     }
 
     int cutOffs = 0;
@@ -169,46 +229,31 @@ private:
     Clock::time_point openedAt, end;
 };
 
-/// A player whose game uploads its locker once.
+/// A player whose game has just opened, and uploads its locker on a new connection.
 class Uploader {
 public:
-    Uploader(Switchboard& board, const std::string& source, std::string request)
-        : board(board), request(std::move(request)),
-          line(board, source, {[this](const Line::Reply& reply) { replied(reply); }, [this] { finish(); }}) {}
+    Uploader(Switchboard& board, const std::string& source, Upload& upload)
+        : board(board), upload(upload), line(board, source,
+                                             {[this](const Line::Reply& reply) {
+                                                  this->upload.take(reply);
+                                                  line.close();
+                                              },
+                                              [this] { this->upload.done = true; }}) {}
 
     void uploadAt(Clock::time_point when) {
         board.at(when, [this] {
-            sentAt = Clock::now();
-            line.open();
-            line.send(request);
-            board.at(sentAt + kUploadPatience, [this] { finish(); });
+            upload.send(line);
+            board.at(upload.sentAt + kUploadPatience, [this] {
+                upload.done = true;
+                line.close();
+            });
         });
     }
 
-    bool done() const { return finished; }
-    bool stored = false;
-    Clock::duration took = kUploadPatience;
-
 private:
-    void replied(const Line::Reply& reply) {
-        const auto answer = fromJson<UpdateLockers::Response>(reply.body);
-        if (!finished && reply.status == 200 && answer && answer->error_code == "0") {
-            stored = true;
-            took = Clock::now() - sentAt;
-        }
-        finish();
-    }
-
-    void finish() {
-        finished = true;
-        line.close();
-    }
-
     Switchboard& board;
-    std::string request;
+    Upload& upload;
     Line line;
-    bool finished = false;
-    Clock::time_point sentAt;
 };
 
 std::string uploadRequest(const Switchboard& board, const std::string& key, int points) {
@@ -234,8 +279,28 @@ struct Share {
     Probes probes;
     std::vector<std::unique_ptr<Game>> games;
     std::vector<std::unique_ptr<SlowSender>> slow;
-    std::vector<std::unique_ptr<Uploader>> uploads;
+    /// Those that games make on their kept connections, and those made on new ones.
+    std::vector<std::unique_ptr<Upload>> keptUploads, newUploads;
+    std::vector<std::unique_ptr<Uploader>> uploaders;
     Clock::duration busy{}; ///< the processor time of its thread
+
+    bool uploaded() const {
+        const auto done = [](const auto& upload) { return upload->done; };
+        return std::ranges::all_of(keptUploads, done) && std::ranges::all_of(newUploads, done);
+    }
+};
+
+struct UploadFigures {
+    std::vector<Clock::duration> times;
+    int stored = 0;
+
+    void add(const std::vector<std::unique_ptr<Upload>>& uploads) {
+        for (const auto& upload : uploads) {
+            times.push_back(upload->took);
+            stored += upload->stored;
+        }
+        std::ranges::sort(times);
+    }
 };
 
 Clock::duration threadTime() {
@@ -270,26 +335,44 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
         for (std::size_t i = 0; i < slowSenders; ++i)
             shareOf(i).slow.push_back(std::make_unique<SlowSender>(
                 shareOf(i).board, loopbackAddress("127.2", static_cast<int>(i % kSlowAddresses))));
-        for (std::size_t i = 0; i < kUploads; ++i)
-            shareOf(i).uploads.push_back(
-                std::make_unique<Uploader>(shareOf(i).board, loopbackAddress("127.4", static_cast<int>(i)),
-                                           uploadRequest(shareOf(i).board, key, static_cast<int>(i))));
+        // Kept uploads are made by games spread over the crowd, the others each from an address of its own.
+        const auto uploadingGame = [&](std::size_t i) { return i * games / kUploads; };
+        for (std::size_t i = 0; i < kUploads; ++i) {
+            Share& keeper = shareOf(uploadingGame(i));
+            keeper.keptUploads.push_back(
+                std::make_unique<Upload>(uploadRequest(keeper.board, key, static_cast<int>(i))));
+            Share& opener = shareOf(i);
+            opener.newUploads.push_back(
+                std::make_unique<Upload>(uploadRequest(opener.board, key, static_cast<int>(kUploads + i))));
+            opener.uploaders.push_back(std::make_unique<Uploader>(
+                opener.board, loopbackAddress("127.4", static_cast<int>(i)), *opener.newUploads.back()));
+        }
 
         const Clock::time_point start = Clock::now(), gamesStart = start + kHeadStart,
                                 last = gamesStart + kRun;
-        // The games and the uploads are spread evenly over a second, and over the run.
+        // The slow senders are spread evenly over the time between two of their bytes, the games over a
+        // second, and the uploads over the run; a game uploads half-way between two of its probes.
+        for (std::size_t i = 0; i < slowSenders; ++i)
+            shareOf(i).slow[i / kShares]->start(start + kByteEvery * i / slowSenders, last);
         for (std::size_t i = 0; i < games; ++i)
             shareOf(i).games[i / kShares]->probeFrom(gamesStart + kProbeEvery * i / games, last);
-        for (std::size_t i = 0; i < kUploads; ++i)
-            shareOf(i).uploads[i / kShares]->uploadAt(gamesStart + kRun * i / kUploads);
+        std::vector<std::size_t> keptSoFar(kShares);
+        for (std::size_t i = 0; i < kUploads; ++i) {
+            const std::size_t game = uploadingGame(i);
+            Share& keeper = shareOf(game);
+            const auto when = gamesStart + kRun * i / kUploads;
+            keeper.games[game / kShares]->uploadAt(
+                gamesStart + std::chrono::floor<std::chrono::seconds>(when - gamesStart) +
+                    kProbeEvery * game / games + kProbeEvery / 2,
+                *keeper.keptUploads[keptSoFar[game % kShares]++]);
+            shareOf(i).uploaders[i / kShares]->uploadAt(when);
+        }
         std::vector<std::jthread> threads;
         for (const auto& share : shares)
             threads.emplace_back([&share = *share, last] {
-                for (const auto& sender : share.slow)
-                    sender->start(last);
                 share.board.run(last + kUploadPatience, [&] {
                     return Clock::now() >= last && std::ranges::none_of(share.games, &Game::busy) &&
-                           std::ranges::all_of(share.uploads, &Uploader::done);
+                           share.uploaded();
                 });
                 share.busy = threadTime();
             });
@@ -297,8 +380,8 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
         const auto ran = Clock::now() - start;
 
         Probes probes;
-        std::vector<Clock::duration> uploadTimes;
-        int connections = 0, cutOffs = 0, stored = 0;
+        UploadFigures kept, opened;
+        int connections = 0, cutOffs = 0;
         Clock::duration held{}, busiest{};
         for (const auto& share : shares) {
             busiest = std::max(busiest, share->busy);
@@ -313,14 +396,11 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
                 cutOffs += sender->cutOffs;
                 held += sender->held;
             }
-            for (const auto& upload : share->uploads) {
-                uploadTimes.push_back(upload->took);
-                stored += upload->stored;
-            }
+            kept.add(share->keptUploads);
+            opened.add(share->newUploads);
         }
         std::ranges::sort(probes.answered);
         std::ranges::sort(probes.answeredOnKept);
-        std::ranges::sort(uploadTimes);
 
         state.counters["probes"] = probes.due;
         state.counters["probes_answered_pct"] =
@@ -329,8 +409,10 @@ void misbehaving(benchmark::State& state, TestServer::Transport transport) {
         state.counters["kept_probe_p99_ms"] = percentileMs(probes.answeredOnKept, 0.99);
         state.counters["probes_a_connection"] =
             static_cast<double>(probes.due - probes.skipped) / connections;
-        state.counters["uploads_stored"] = stored;
-        state.counters["upload_p95_ms"] = percentileMs(uploadTimes, 0.95);
+        state.counters["uploads_stored"] = kept.stored;
+        state.counters["upload_p95_ms"] = percentileMs(kept.times, 0.95);
+        state.counters["new_connection_uploads_stored"] = opened.stored;
+        state.counters["new_connection_upload_p95_ms"] = percentileMs(opened.times, 0.95);
         state.counters["slow_cut_offs"] = cutOffs;
         state.counters["slow_held_s"] = cutOffs == 0 ? 0 : milliseconds(held) / 1000 / cutOffs;
         state.counters["peak_MB"] = peakMegabytesOf(server.processId());
