@@ -1,5 +1,7 @@
 -- A script for wrk: the eight calls and the notice file in equal shares, each for a locker drawn at random.
 -- Four of the nine write to the disk. Arguments: the file of keys, the credential pair, a record's length.
+-- One address may make only so many lockers, so each new one is asked for as if from a player of its own
+-- behind a proxy that the server trusts.
 
 local keys, calls, pair = {}, {}, ""
 local threads = 0
@@ -34,7 +36,11 @@ function request()
   -- Each # becomes a new number, since a write that changes nothing would never reach the disk.
   local members = call[2]:gsub("#", math.random(1e6))
   local body = ('{%s,"researcher_id":"%s"%s}'):format(pair, keys[math.random(#keys)], members)
-  return wrk.format("POST", call[1], { ["Content-Type"] = "application/json" }, body)
+  local headers = { ["Content-Type"] = "application/json" }
+  if call == calls[1] then
+    headers["X-Forwarded-For"] = ("127.%d.%d.%d"):format(math.random(0, 255), math.random(0, 255), math.random(1, 254))
+  end
+  return wrk.format("POST", call[1], headers, body)
 end
 
 function done(summary, latency)
