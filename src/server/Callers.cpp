@@ -38,11 +38,8 @@ std::string Callers::plain(std::string_view text) {
 
 bool Callers::enter(const std::string& address) {
     int& held = open[address];
-    if (held >= connectionsPerAddress && !trusted.contains(address)) {
-        if (held == 0)
-            open.erase(address);
+    if (held >= connectionsPerAddress && !trusted.contains(address))
         return false;
-    }
     ++held;
     return true;
 }

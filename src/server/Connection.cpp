@@ -5,6 +5,7 @@
 #include <boost/asio/generic/stream_protocol.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <optional>
 #include <unordered_set>
 
@@ -34,16 +36,16 @@ using Clock = std::chrono::steady_clock;
 
 /// Threads for the handlers, which wait for the disk: the ledger writes for all who wait at once.
 constexpr int kHandlers = 16;
-/// The rest of a body that is too long is read and dropped up to here, so that its sender sees the refusal.
-constexpr std::size_t kLongestRefusedBody = 8 * messages::kLongestMessage;
 /// Room for the head, and for the start of what follows it.
 constexpr std::size_t kReadRoom = kLongestHead + (8 << 10);
 /// Bytes taken from a body at a time.
 constexpr std::size_t kBodyChunk = 64 << 10;
 /// What a kept connection first reads of its next request.
 constexpr std::size_t kFirstRead = 2048;
-/// How long the loop waits for a descriptor to be freed when it has none left for a new caller.
-constexpr std::chrono::milliseconds kShortOfDescriptors{100};
+/// How long the loop waits after a failed accept, such as one for want of descriptors, before the next.
+constexpr std::chrono::milliseconds kAcceptAgainAfter{100};
+/// What a caller who sent `Expect: 100-continue` waits for before it sends its body.
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// How long `bytes` may take at the slowest rate that is borne, after the first kHeadWithin.
 Clock::duration timeFor(std::size_t bytes) {
@@ -57,14 +59,15 @@ bool isMalformed(const Error& error) {
            error != beast::http::error::partial_message;
 }
 
-bool isShortOfResources(const Error& error) {
-    return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-           error == asio::error::no_memory ||
-           (error.category() == asio::error::get_system_category() && error.value() == ENFILE);
+/// What an accept meets once the listening socket is closed. Any other failure, from a caller who gave up to
+/// a network that went down or a firewall's refusal, is the caller's alone.
+bool isClosed(const Error& error) {
+    return error == asio::error::operation_aborted || error == asio::error::bad_descriptor ||
+           error == asio::error::invalid_argument;
 }
 
 /// The caller's address, without the port. A local socket has none.
-std::string addressOf(const Protocol::socket& socket) {
+std::string peerOf(const Protocol::socket& socket) {
     Error ignored;
     const auto peer = socket.remote_endpoint(ignored);
     char host[NI_MAXHOST] = "";
@@ -122,17 +125,29 @@ protected:
 class Hall {
 public:
     Hall(int socket, const Connections::Settings& settings, Desk& desk)
-        : callers(settings.connectionsPerAddress, settings.trustedProxies), desk(desk) {
+        : desk(desk), callers(settings.connectionsPerAddress, settings.trustedProxies),
+          bodyBudget(settings.bodyBudget) {
         if (!settings.certificate.empty() || !settings.key.empty())
             tls.emplace(loadTls(settings.certificate, settings.key));
         allowAllDescriptors();
         acceptor.assign(Protocol(familyOf(socket), 0), socket);
+        // A signal, unlike a shutdown of the socket, wakes the loop whatever the socket's family.
+        if (settings.stopOnSignals) {
+            signals.add(SIGTERM);
+            signals.add(SIGINT);
+            signals.async_wait([this](Error error, int) {
+                if (!error)
+                    drain();
+            });
+        }
     }
 
     void run() {
         accept();
         loop.run();
         handlers.join();
+        if (!failure.empty())
+            throw std::runtime_error("cannot accept connections any more: " + failure);
     }
 
     void accept();
@@ -140,17 +155,35 @@ public:
     /// Takes no more callers, and lets those under way finish.
     void drain();
 
-    asio::io_context loop{1};
-    asio::thread_pool handlers{kHandlers};
+    /// Whether `bytes` more of bodies may arrive. Only what has arrived is counted, or callers could take
+    /// the whole budget by announcing bodies that they never send.
+    bool hasRoomFor(std::size_t bytes) const { return bytes <= bodyBudget - held; }
+    /// Counts `bytes` more, unless that would pass the budget.
+    bool hold(std::size_t bytes) {
+        if (!hasRoomFor(bytes))
+            return false;
+        held += bytes;
+        return true;
+    }
+    void release(std::size_t bytes) { held -= bytes; }
+
+    // Sessions that the loop or the pool destroy when they end touch these, so they outlive both.
+    Desk& desk;
     std::optional<asio::ssl::context> tls;
     Callers callers;
-    Desk& desk;
     std::unordered_set<Visit*> visits;
     bool draining = false;
+    std::string failure; ///< why the listening socket could not go on
+    const std::size_t bodyBudget;
+    std::size_t held = 0; ///< of the budget
+
+    asio::io_context loop{1};
+    asio::thread_pool handlers{kHandlers};
 
 private:
     asio::basic_socket_acceptor<Protocol> acceptor{loop};
     asio::steady_timer pause{loop};
+    asio::signal_set signals{loop};
 };
 
 namespace {
@@ -166,6 +199,7 @@ public:
         hall.visits.insert(this);
     }
     ~Session() {
+        hall.release(held);
         hall.visits.erase(this);
         hall.callers.leave(address);
     }
@@ -234,12 +268,25 @@ private:
             keep = keep && !parser->chunked() && parser->content_length().value_or(0) == 0;
             return dispatch({});
         }
-        if (parser->content_length().value_or(0) > kLongestRefusedBody)
+        // Nothing is gained by reading a body that is known to be refused.
+        const std::size_t announced = parser->content_length().value_or(0);
+        if (announced > messages::kLongestMessage)
             return refuseAndClose(Status::TooLarge);
+        if (!hall.hasRoomFor(announced))
+            return refuseAndClose(Status::Unavailable);
         bodyStarted = Clock::now();
         received = 0;
         chunk = std::make_unique<char[]>(kBodyChunk);
-        readBody();
+        // Room that is not yet written to takes no memory, and the body is not copied as it grows.
+        body.reserve(announced);
+        if (head.version() < 11 || !boost::beast::iequals(head[http::field::expect], "100-continue"))
+            return readBody();
+        lowest().expires_after(kHeadWithin);
+        asio::async_write(stream, asio::buffer(kContinue.data(), kContinue.size()),
+                          [self = this->shared_from_this()](Error error, std::size_t) {
+                              if (!error)
+                                  self->readBody();
+                          });
     }
 
     /// All the X-Forwarded-For lines, as one list.
@@ -256,7 +303,7 @@ private:
         auto& room = parser->get().body();
         room.data = chunk.get();
         room.size = kBodyChunk;
-        lowest().expires_at(bodyStarted + timeFor(received));
+        lowest().expires_at(std::min(bodyStarted + timeFor(received), Clock::now() + kLongestSilence));
         http::async_read_some(
             stream, buffer, *parser,
             [self = this->shared_from_this()](Error error, std::size_t) { self->onBody(error); });
@@ -272,19 +319,18 @@ private:
         }
         const std::size_t got = kBodyChunk - parser->get().body().size;
         received += got;
-        if (received <= messages::kLongestMessage)
-            body.append(chunk.get(), got);
-        if (received > kLongestRefusedBody)
+        // Only a chunked body can pass the limit here, as one with a length is refused from its head.
+        if (received > messages::kLongestMessage)
             return refuseAndClose(Status::TooLarge);
+        if (!hall.hold(got))
+            return refuseAndClose(Status::Unavailable);
+        held += got;
+        body.append(chunk.get(), got);
         readBody();
     }
 
     void finishBody() {
         chunk.reset();
-        if (received > messages::kLongestMessage) {
-            body = {};
-            return reply(hall.desk.refuse(Status::TooLarge));
-        }
         dispatch(std::exchange(body, {}));
     }
 
@@ -304,10 +350,13 @@ private:
     void refuseAndClose(Status status) {
         busy = true;
         keep = false;
+        body = {};
         reply(hall.desk.refuse(status));
     }
 
     void reply(Response answer) {
+        // The body has been answered, and no longer weighs on the budget.
+        hall.release(std::exchange(held, 0));
         response = std::move(answer);
         keep = keep && !hall.draining;
         response.keep_alive(keep);
@@ -365,6 +414,7 @@ private:
     std::string caller; ///< the address that it stands for
     Clock::time_point bodyStarted;
     std::size_t received = 0;
+    std::size_t held = 0; ///< of the hall's budget for bodies
     std::unique_ptr<char[]> chunk;
     std::string body;
     Response response;
@@ -374,27 +424,32 @@ private:
 
 void Hall::accept() {
     acceptor.async_accept([this](Error error, Protocol::socket socket) {
+        if (draining)
+            return;
         if (!error) {
             welcome(std::move(socket));
             return accept();
         }
-        if (isShortOfResources(error)) {
-            pause.expires_after(kShortOfDescriptors);
-            return pause.async_wait([this](Error stopped) {
-                if (!stopped)
-                    accept();
-            });
+        if (isClosed(error)) {
+            failure = error.message();
+            return drain();
         }
+        // A caller who hung up before being accepted costs nothing to pass over.
         if (error == asio::error::connection_aborted || error == asio::error::try_again)
             return accept();
-        drain();
+        pause.expires_after(kAcceptAgainAfter);
+        pause.async_wait([this](Error stopped) {
+            if (!stopped)
+                accept();
+        });
     });
 }
 
 void Hall::welcome(Protocol::socket socket) {
+    // Small replies go out at once. A socket from whoever started us may not have had it set.
     const int on = 1;
     ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    std::string address = addressOf(socket);
+    std::string address = peerOf(socket);
     // A refusal costs no more than the accepting.
     if (!callers.enter(address))
         return;
@@ -412,6 +467,7 @@ void Hall::drain() {
     Error ignored;
     acceptor.close(ignored);
     pause.cancel();
+    signals.cancel();
     for (Visit* visit : std::vector(visits.begin(), visits.end()))
         visit->closeIfIdle();
 }
@@ -423,6 +479,10 @@ Connections::~Connections() = default;
 
 void Connections::run() {
     hall->run();
+}
+
+void Connections::stop() {
+    asio::post(hall->loop, [hall = hall.get()] { hall->drain(); });
 }
 
 } // namespace morqi::server

@@ -28,12 +28,18 @@ constexpr std::chrono::seconds kHeadWithin{5};
 constexpr std::chrono::seconds kKeptIdleFor{20};
 /// A body, and a reply, must move at least this fast after a first kHeadWithin, in bytes a second.
 constexpr std::size_t kSlowestTransfer = 32 << 10;
+/// How long a body may fall silent at a time. Bytes sent early buy no silence later, or a caller could send
+/// a record fast and then hold it in memory for minutes.
+constexpr std::chrono::seconds kLongestSilence{5};
 /// How long a connection that is closed after a refusal goes on reading, so that the refusal is not lost
 /// to a reset.
 constexpr std::chrono::seconds kLingerFor{2};
 
 /// The request line and the headers together.
 constexpr std::size_t kLongestHead = 32 << 10;
+/// The bodies that all connections together may hold while they arrive, in bytes. Past it a new body is
+/// refused with a 503, so that callers who send records and stall cannot fill the memory.
+constexpr std::size_t kBodyBudget = 256 << 20;
 
 /// What the loop asks of the meaning of HTTP.
 class Desk {
@@ -57,15 +63,19 @@ public:
         std::string key;
         int connectionsPerAddress = Callers::kDefaultConnectionsPerAddress;
         std::vector<std::string> trustedProxies;
+        std::size_t bodyBudget = kBodyBudget;
+        bool stopOnSignals = false; ///< whether SIGTERM and SIGINT drain the connections, as stop() does
     };
 
     /// Takes over the socket. Throws when the certificate or its key cannot be used.
     Connections(int socket, const Settings& settings, Desk& desk);
     ~Connections();
 
-    /// Answers until the listening socket is shut down, and then finishes the requests under way: the
-    /// connections that wait for a request are closed, and the others once their reply is sent.
+    /// Answers until it is stopped, and then finishes the requests under way: the connections that wait for
+    /// a request are closed, and the others once their reply is sent. Throws when the listening socket fails.
     void run();
+    /// Takes no more callers, and lets run() return once those under way are answered. From any thread.
+    void stop();
 
 private:
     std::unique_ptr<Hall> hall;

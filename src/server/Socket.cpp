@@ -40,7 +40,6 @@ int listenOn(const std::string& address) {
     const auto where = resolve(address);
     const int socket = ::socket(where->ai_family, where->ai_socktype, where->ai_protocol);
     enable(socket, SOL_SOCKET, SO_REUSEADDR);
-    enable(socket, IPPROTO_TCP, TCP_NODELAY);
     if (socket == -1 || ::bind(socket, where->ai_addr, where->ai_addrlen) == -1 ||
         ::listen(socket, SOMAXCONN) == -1)
         throw std::runtime_error("cannot listen on " + address + ": " + std::strerror(errno));

@@ -145,4 +145,8 @@ void WebServer::run() {
     connections.run();
 }
 
+void WebServer::stop() {
+    connections.stop();
+}
+
 } // namespace morqi::server

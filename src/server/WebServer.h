@@ -16,8 +16,10 @@ public:
     WebServer(int socket, const Settings& settings, Service& service, const Site& site);
     ~WebServer();
 
-    /// Answers until the socket is shut down, and then finishes the requests under way.
+    /// Answers until it is stopped, and then finishes the requests under way. Throws when the socket fails.
     void run();
+    /// Lets run() return once the requests under way are answered. From any thread.
+    void stop();
 
 private:
     std::unique_ptr<Desk> desk;

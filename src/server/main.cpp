@@ -7,10 +7,8 @@
 #include "server/Socket.h"
 #include "server/WebServer.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <csignal>
 #include <iostream>
 
@@ -22,11 +20,13 @@ using Words = std::span<char* const>;
 constexpr auto kUsage = R"(Usage: morqi-server COMMAND --data-dir DIR ...
 
   serve --listen HOST:PORT [--cert FILE --key FILE] [--site DIR]
-        [--connections-per-address COUNT] [--trusted-proxies ADDRESS,...]
+        [--connections-per-address COUNT] [--trusted-proxies ADDRESS,...] [--body-budget-mb SIZE]
       Runs the service until SIGTERM, with the credential pair in MORQI_TOKEN and MORQI_SECRET_KEY.
       Port 0 is any free port. Files in the --site folder stand in for the built-in pages.
-      An address may hold COUNT connections at once (by default 256). Behind a proxy, list its addresses:
-      for their requests the limits see the last address in X-Forwarded-For.
+      An address may hold COUNT connections at once (by default 256); a trusted proxy is never capped.
+      Behind a proxy, list its addresses: for their requests, the limits on new lockers and on wrong
+      guesses see the last address in X-Forwarded-For. The bodies that are arriving may hold SIZE MiB
+      together (by default 256); past that, a new one gets a 503.
 
   add-code --code WORD (--gift N | --ornament N | --tickets COUNT)
       Adds a mystery code, which each locker can redeem once. Gifts and ornaments count from 0.
@@ -40,19 +40,20 @@ constexpr int kLastGift = 3;
 constexpr int kLastOrnament = 99;
 constexpr int kMostTicketsAtOnce = 9999;
 constexpr int kMostConnectionsPerAddress = 1'000'000;
+/// A budget for bodies of 64 GiB is more than any host has.
+constexpr int kLargestBodyBudget = 64 << 10;
 
-std::atomic<int> listeningSocket;
-std::atomic<bool> toldToQuit;
+/// SIGTERM and SIGINT wait while the lockers open, and drain the server once it runs.
+void holdQuitSignalsBack() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGINT);
+    ::sigprocmask(SIG_BLOCK, &quit, nullptr);
+}
 
-/// SIGTERM and SIGINT shut the socket, which ends the wait for callers whenever they come.
-void quitOnSignal(int socket) {
-    listeningSocket = socket;
-    for (const int signal : {SIGTERM, SIGINT})
-        std::signal(signal, [](int) {
-            toldToQuit = true;
-            ::shutdown(listeningSocket, SHUT_RDWR);
-        });
-    // Whoever started us may have been holding signals back.
+/// Whoever started us may have been holding signals back too.
+void receiveAllSignals() {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -60,7 +61,7 @@ void quitOnSignal(int socket) {
 
 void serve(Words words) {
     const Arguments arguments(words, {"--data-dir", "--listen", "--cert", "--key", "--site",
-                                      "--connections-per-address", "--trusted-proxies"});
+                                      "--connections-per-address", "--trusted-proxies", "--body-budget-mb"});
     const bool secure = arguments.has("--cert") || arguments.has("--key");
     WebServer::Settings settings;
     if (secure) {
@@ -71,19 +72,21 @@ void serve(Words words) {
         settings.connectionsPerAddress =
             arguments.number("--connections-per-address", 1, kMostConnectionsPerAddress);
     settings.trustedProxies = addressList(arguments.optional("--trusted-proxies"));
+    if (arguments.has("--body-budget-mb"))
+        settings.bodyBudget = std::size_t(arguments.number("--body-budget-mb", 1, kLargestBodyBudget)) << 20;
+    settings.stopOnSignals = true;
     const Credentials credentials = Credentials::fromEnvironment();
     const Site site(arguments.optional("--site"));
     const int socket = listenOn(arguments.required("--listen"));
-    quitOnSignal(socket);
+    holdQuitSignalsBack();
 
     Lockers lockers(arguments.required("--data-dir"));
     Service service(lockers, credentials);
     WebServer server(socket, settings, service, site);
+    receiveAllSignals();
     const std::string url = (secure ? "https://" : "http://") + addressOf(socket);
     std::cout << "Listening on " << url << std::endl;
     server.run();
-    if (!toldToQuit)
-        throw std::runtime_error("cannot accept connections any more");
 }
 
 Prize prizeOf(const Arguments& arguments) {

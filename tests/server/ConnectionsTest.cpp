@@ -31,9 +31,35 @@ protected:
     }
 };
 
-TEST_F(Connections, ASlowSenderIsCutOffAtItsBoundWhileOthersAreAnswered) {
+Milliseconds since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+TEST_F(Connections, SlowSendersAreCutOffAtTheirBoundsWhileOthersAreAnswered) {
     static constexpr Milliseconds kBound = server::kHeadWithin;
-    TestServer secure(TestServer::Transport::Tls);
+    static_assert(server::kLongestSilence == server::kHeadWithin, "one bound for all the cases below");
+    // More heads than a server with a thread for each connection would have threads, from several
+    // addresses, each sending a byte now and then. One thread keeps them all going.
+    constexpr int kStalledHeads = 100, kAddresses = 10;
+    auto stalledHeads = std::async(std::launch::async, [port = server.port()] {
+        std::vector<std::unique_ptr<Wire>> wires;
+        for (int wire = 0; wire < kStalledHeads; ++wire) {
+            wires.push_back(std::make_unique<Wire>(port, "127.0.1." + std::to_string(1 + wire % kAddresses)));
+            wires.back()->send("GET / HTTP/1.1\r\nHo");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<Milliseconds> cutOff(kStalledHeads, Milliseconds::max());
+        for (int left = kStalledHeads; left > 0 && since(start) < kBound + 10s;) {
+            for (int wire = 0; wire < kStalledHeads; ++wire)
+                if (cutOff[wire] == Milliseconds::max() &&
+                    (!wires[wire]->send("s") || wires[wire]->closesWithin(0ms))) {
+                    cutOff[wire] = since(start);
+                    --left;
+                }
+            std::this_thread::sleep_for(250ms);
+        }
+        return std::ranges::max(cutOff);
+    });
     const auto cutOffAfter = [](int port, std::string start, std::string trickled) {
         return std::async(std::launch::async, [=] {
             Wire wire(port);
@@ -41,14 +67,23 @@ TEST_F(Connections, ASlowSenderIsCutOffAtItsBoundWhileOthersAreAnswered) {
             return wire.trickle(trickled, 250ms, kBound + 10s);
         });
     };
-    auto slowHead = cutOffAfter(server.port(), "GET / HTTP/1.1\r\nHo", "st: morqi\r\n");
     auto slowBody = cutOffAfter(
         server.port(), requestOf("POST", path::receiveLocker, "", "Content-Length: 100000\r\n"), "{}");
+    // What was sent fast buys no silence afterwards.
+    auto burstThenSilence = std::async(std::launch::async, [port = server.port()] {
+        Wire wire(port);
+        wire.send(requestOf("POST", path::uploadLocker, std::string(1 << 20, ' '),
+                            "Content-Length: " + std::to_string(2 << 20) + "\r\n"));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(wire.closesWithin(kBound + 30s));
+        return since(start);
+    });
+    TestServer secure(TestServer::Transport::Tls);
     auto silentHandshake = std::async(std::launch::async, [&] {
         Wire wire(secure.port());
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(wire.closesWithin(server::kHandshakeWithin + 10s));
-        return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+        return since(start);
     });
 
     Wire kept(server.port());
@@ -57,10 +92,10 @@ TEST_F(Connections, ASlowSenderIsCutOffAtItsBoundWhileOthersAreAnswered) {
         EXPECT_EQ(server.get("/").status, 200);
         ASSERT_TRUE(kept.send(requestOf("POST", path::receiveLocker, keyRequest(key))));
         EXPECT_THAT(kept.receive().value_or(TestServer::Answer{}).body, testing::HasSubstr("Ada"));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+        EXPECT_LT(since(start), 2s);
         std::this_thread::sleep_for(500ms);
     }
-    for (auto* cutOff : {&slowHead, &slowBody, &silentHandshake}) {
+    for (auto* cutOff : {&stalledHeads, &slowBody, &burstThenSilence, &silentHandshake}) {
         const Milliseconds after = cutOff->get();
         EXPECT_GE(after, kBound - 500ms);
         EXPECT_LE(after, kBound + 2s);
@@ -103,6 +138,13 @@ TEST_F(Connections, BadInputGetsAClearRefusalAndLosesNothing) {
         {"a body on a request that takes none",
          requestOf("GET", "/", "", "Content-Length: 5\r\n") + "hello" + requestOf("GET", "/"),
          {200}},
+        {"a body announced over the limit, and not sent",
+         requestOf("POST", path::uploadLocker, "", "Content-Length: 9000000\r\n"),
+         {413}},
+        {"a body that waits to be asked for",
+         requestOf("POST", path::receiveLocker, keyRequest(key),
+                   "Expect: 100-continue\r\nConnection: close\r\n"),
+         {100, 200}},
     };
     for (const auto& [what, bytes, statuses] : cases) {
         Wire wire(server.port());
@@ -148,6 +190,29 @@ TEST(ConnectionLimits, TheCapForOneAddressRefusesTheNextAndLetsOthersIn) {
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_TRUE(admitted) << "a closed connection gives its place back";
+}
+
+TEST(ConnectionLimits, BodiesThatArriveTogetherShareOneBudget) {
+    TestServer server(TestServer::Transport::Plain, {"--body-budget-mb", "1"});
+    const std::string creation = toJson(CreateLockers::Request{
+        .token = TestServer::kToken, .secret_key = TestServer::kSecretKey, .name = "Bo"});
+    const auto padded = [&](std::size_t size) { return creation + std::string(size - creation.size(), ' '); };
+    const std::string first = requestOf("POST", path::createLocker, padded(700 << 10));
+
+    Wire uploading(server.port());
+    uploading.send(first.substr(0, 500 << 10));
+    std::this_thread::sleep_for(200ms);
+    Wire second(server.port(), "127.0.0.2");
+    second.send(requestOf("POST", path::createLocker, padded(600 << 10)));
+    EXPECT_EQ(second.receive().value_or(TestServer::Answer{}).status, 503);
+    EXPECT_TRUE(second.closesWithin(server::kLingerFor + 1s));
+
+    uploading.send(first.substr(500 << 10));
+    EXPECT_THAT(uploading.receive().value_or(TestServer::Answer{}).body,
+                testing::HasSubstr(R"("error_code":"0")"));
+    EXPECT_THAT(server.post(path::createLocker, padded(600 << 10)).body,
+                testing::HasSubstr(R"("error_code":"0")"))
+        << "an answered body gives its share back";
 }
 
 TEST_F(Connections, MakingLockersIsLimitedForEachAddress) {

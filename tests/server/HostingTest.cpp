@@ -6,6 +6,9 @@
 
 #include <QProcess>
 #include <SQLiteCpp/Database.h>
+#include <fcntl.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <csignal>
@@ -84,6 +87,67 @@ TEST_F(Hosting, SigtermFinishesTheUploadUnderWayAndExitsWithZero) {
     EXPECT_EQ(server.stop(), 0);
     server.start();
     EXPECT_EQ(receive(key).mp, 1234);
+}
+
+/// The exit status of a server that was given `listener` as its standard input, answered a request on it, and
+/// was sent SIGTERM; or -1 when it did not exit within a few seconds.
+int statusAfterSigterm(int listener, sockaddr* address, socklen_t size, const std::string& dataFolder) {
+    const std::string program = MORQI_BIN "/morqi-server";
+    const std::array<const char*, 7> arguments{program.c_str(), "serve", "--data-dir", dataFolder.c_str(),
+                                               "--listen",      "-",     nullptr};
+    const std::array<const char*, 3> environment{"MORQI_TOKEN=a", "MORQI_SECRET_KEY=b", nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        if (::dup2(listener, STDIN_FILENO) != -1 && ::dup2(nowhere, STDOUT_FILENO) != -1)
+            ::execve(arguments[0], const_cast<char**>(arguments.data()),
+                     const_cast<char**>(environment.data()));
+        ::_exit(EXIT_FAILURE);
+    }
+    const int caller = ::socket(address->sa_family, SOCK_STREAM, 0);
+    ::connect(caller, address, size);
+    const std::string request = "GET / HTTP/1.1\r\n\r\n";
+    ::send(caller, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd ready{.fd = caller, .events = POLLIN};
+    char reply[12] = "";
+    EXPECT_EQ(::poll(&ready, 1, 10'000), 1);
+    EXPECT_EQ(::recv(caller, reply, sizeof reply - 1, 0), 11);
+    EXPECT_STREQ(reply, "HTTP/1.1 20");
+
+    ::kill(child, SIGTERM);
+    int status = 0;
+    for (int waits = 0; waits < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::close(caller);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HostingOnASocket, SigtermExitsWithZeroWhateverTheFamilyOfTheSocket) {
+    const TempFolder folder;
+    sockaddr_in tcp{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_un local{.sun_family = AF_UNIX};
+    struct Case {
+        const char* what;
+        sockaddr* address;
+        socklen_t size; ///< for binding; a local socket of no name is given one
+    };
+    for (auto [what, address, size] :
+         {Case{"TCP", reinterpret_cast<sockaddr*>(&tcp), sizeof tcp},
+          Case{"local", reinterpret_cast<sockaddr*>(&local), sizeof(sa_family_t)}}) {
+        const int listener = ::socket(address->sa_family, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(listener, address, size), 0) << what;
+        ASSERT_EQ(::listen(listener, 16), 0) << what;
+        socklen_t named = address->sa_family == AF_INET ? sizeof tcp : sizeof local;
+        ::getsockname(listener, address, &named);
+        std::filesystem::create_directory(folder.path() / what);
+        EXPECT_EQ(statusAfterSigterm(listener, address, named, (folder.path() / what).string()), 0) << what;
+        ::close(listener);
+    }
 }
 
 TEST_F(Hosting, AnUploadThatTheDatabaseFailsHalfWayIsUndoneAndLoggedWithoutItsKey) {

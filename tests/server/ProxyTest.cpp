@@ -80,7 +80,7 @@ public:
         process.start(
             QString::fromStdString(program),
             {"-p", here.c_str(), "-c", (here / "nginx.conf").c_str(), "-e", (here / "error.log").c_str()});
-        for (int tries = 0; tries < 100 && !answers(); ++tries)
+        for (int tries = 0; tries < 100 && !(ready = answers()); ++tries)
             std::this_thread::sleep_for(50ms);
     }
     ~Nginx() {
@@ -109,6 +109,8 @@ public:
         return {reply.split(' ').value(1).toInt(), reply.mid(end + 4).toStdString()};
     }
 
+    bool ready = false;
+
 private:
     bool answers() const {
         QSslSocket socket;
@@ -132,6 +134,7 @@ TEST(BehindNginx, CallsGoThroughAndEachPlayerKeepsTheirOwnGuesses) {
         GTEST_SKIP() << "nginx is not installed";
     TestServer server(TestServer::Transport::Plain, {"--trusted-proxies", "127.0.0.1"});
     const Nginx proxy(nginx.toStdString(), server);
+    ASSERT_TRUE(proxy.ready) << "nginx does not answer";
 
     const auto created = fromJson<CreateLockers::Response>(
         proxy

@@ -34,7 +34,7 @@ public:
                 "the server listens");
         running = std::jthread([this] { web.run(); });
     }
-    ~Headquarters() { ::shutdown(listener, SHUT_RDWR); }
+    ~Headquarters() { web.stop(); }
 
     std::string exchange(std::string request) {
         // A new service has forgotten the wrong guesses, which would soon have every call refused.
