@@ -35,7 +35,7 @@ FocusScope {
         recolor: ({ "#fbf2dc": Theme.paperLight, "#4a3530": field.readOnly ? Theme.sandShade : Theme.coral })
         anchors.fill: parent
     }
-    TextMetrics { id: widthAt100; font.family: Words.font; font.bold: input.font.bold; font.pixelSize: 100; text: input.text }
+    TextMetrics { id: widthAt100; font.family: input.font.family; font.weight: input.font.weight; font.pixelSize: 100; text: input.text }
     TextInput {
         id: input
         anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
@@ -45,9 +45,10 @@ FocusScope {
         color: Theme.ink
         selectionColor: Theme.tealLight
         selectedTextColor: Theme.ink
-        // Smaller for a long text, and smaller still where even that would run past the box. Japanese is
-        // set at its regular weight, with Latin letters of a medium one, for a made-up bold clogs the kana.
-        font { family: Words.font; bold: Words.language !== 0; pixelSize: Math.max(Theme.smallestSize, Math.min(length > 10 ? Theme.bodySize - 2 : Theme.titleSize - 4, Math.floor((width - 96) * 100 / Math.max(1, widthAt100.advanceWidth)))) }
+        // Smaller for a long text, and smaller still where even that would run past the box. Latin letters are
+        // bold in every language. Japanese asks for a weight just short of bold, which still finds the bold
+        // Latin face but leaves the kana at their regular weight, for a made-up bold clogs them.
+        font { family: Words.language === 0 ? "MorQi Japanese Field" : Words.font; weight: Words.language === 0 ? 650 : Font.Bold; pixelSize: Math.max(Theme.smallestSize, Math.min(length > 10 ? Theme.bodySize - 2 : Theme.titleSize - 4, Math.floor((width - 96) * 100 / Math.max(1, widthAt100.advanceWidth)))) }
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         onEditingFinished: field.editingFinished()

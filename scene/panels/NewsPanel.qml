@@ -10,13 +10,36 @@ Rectangle {
     width: 1080
     height: 1920
     visible: false
-    // The water behind the page, as the page itself is drawn.
+    // The tank's own water behind the page, darkening with depth: its surface, light shafts and bubbles. The
+    // water stands still, and only the bubbles rise, while one of our pages is up.
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.tealLight }
-        GradientStop { position: 0.45; color: Theme.teal }
+        GradientStop { position: 0; color: "#62c4bf" }
+        GradientStop { position: 0.6; color: Theme.teal }
         GradientStop { position: 1; color: Theme.tealDeep }
     }
 
+    Repeater {
+        model: ["sunlight", "shafts", "motes", "surface"]
+
+        Picture {
+            required property string modelData
+
+            art: "tank/reef#" + modelData
+            width: 1080
+            height: 1400
+        }
+    }
+    Beat { id: fizz; rate: 30; running: loading.visible || failed.visible }
+    TankBubbles {
+        x: 110; y: 320; height: 1560
+        time: fizz.time
+        bubbles: [{ start: 0.62, size: 34 }, { start: 0.56, size: 22 }, { start: 0.2, size: 26 }]
+    }
+    TankBubbles {
+        x: 930; y: 320; height: 1560
+        time: fizz.time
+        bubbles: [{ start: 0.46, size: 30 }, { start: 0.41, size: 18 }, { start: 0.9, size: 24 }]
+    }
     MouseArea { anchors.fill: parent; hoverEnabled: true; onWheel: wheel => wheel.accepted = true }
     Flickable {
         x: 90
@@ -42,11 +65,12 @@ Rectangle {
             Column { objectName: "newsDataPosition"; spacing: 150 }
         }
     }
-    // The web view keeps a margin of 100 at its top. It lies under the pages of our own, which are shown only
-    // while it has nothing to show, so that their button can be tapped through it.
+    // The web view keeps a margin of 100 at its top, and lies under the bar. It lies under the pages of our own
+    // too, which are shown only while it has nothing to show.
     Item { objectName: "webViewHolder"; y: 70; width: 1080; height: 1850 }
     // While the page is on its way, a letter in a bottle bobs on the water.
     NewsCard {
+        id: loading
         objectName: "newsLoading"
         text: Words.of("news.loading")
 
@@ -82,21 +106,13 @@ Rectangle {
             }
         }
     }
-    // When it cannot be had, the bottle has washed up empty, and the page offers the way back.
+    // When it cannot be had, the bottle has washed up empty. The way back is the bar's, over the failed view.
     NewsCard {
+        id: failed
         objectName: "newsFailed"
         text: Words.of("news.failed")
 
         Picture { art: "news/washed-up"; x: 300; y: 150; width: 360; height: 360 }
-        ActionButton {
-            objectName: "newsFailedBack"
-            x: 350
-            y: 804
-            tone: ActionButton.Quiet
-            icon: "back"
-            text: Words.of("ui.back")
-            onTapped: back.tapped()
-        }
     }
     Rectangle {
         width: 1080

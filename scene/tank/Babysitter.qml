@@ -30,7 +30,7 @@ Item {
             rotation: -4
 
             Label { x: 110; y: 66; width: 340; height: 60; size: 46; color: Theme.coralShade; text: Words.of("thief.title") }
-            Label { x: 66; y: 140; width: 428; height: 140; size: 34; lineHeight: Words.language === 0 ? 1.4 : 1; text: Words.of("thief.letter") }
+            Label { x: 66; y: 140; width: 428; height: 140; size: 34; lineHeight: [1.12, 1.16, 1.16, 1][Words.language]; text: Words.of("thief.letter") }
             Label { x: 70; y: 296; width: 310; height: 44; size: 28; color: Theme.inkSoft; text: Words.of("thief.signature") }
         }
     }

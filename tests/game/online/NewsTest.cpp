@@ -129,16 +129,14 @@ TEST_F(News, WhileThePageLoadsOrWhenItFailsAPageOfOurOwnSaysSoInThePlayersWordsA
         WebView::Page page;
         const char* note;
         const char* words;
-        const char* back;
     } cases[] = {
-        {English, Loading, "newsLoading", "Calling Headquarters…", "NewsPanelBack"},
-        {Japanese, Loading, "newsLoading", "本部に問いあわせ中…", "NewsPanelBack"},
-        {English, Failed, "newsFailed", "The news could not be loaded.\nPlease try again later.",
-         "newsFailedBack"},
-        {SimplifiedChinese, Failed, "newsFailed", "公告加载失败。\n请稍后再试。", "newsFailedBack"},
-        {TraditionalChinese, Failed, "newsFailed", "公告載入失敗。\n請稍後再試。", "newsFailedBack"},
+        {English, Loading, "newsLoading", "Calling Headquarters…"},
+        {Japanese, Loading, "newsLoading", "本部に問いあわせ中…"},
+        {English, Failed, "newsFailed", "The news could not be loaded.\nPlease try again later."},
+        {SimplifiedChinese, Failed, "newsFailed", "公告加载失败。\n请稍后再试。"},
+        {TraditionalChinese, Failed, "newsFailed", "公告載入失敗。\n請稍後再試。"},
     };
-    for (const auto& [spoken, page, note, words, back] : cases) {
+    for (const auto& [spoken, page, note, words] : cases) {
         SCOPED_TRACE(note + std::string(" ") + std::to_string(static_cast<int>(spoken)));
         device.spoken = spoken;
         webViews.outcome = page;
@@ -156,7 +154,8 @@ TEST_F(News, WhileThePageLoadsOrWhenItFailsAPageOfOurOwnSaysSoInThePlayersWordsA
         });
         EXPECT_THAT(texts, testing::Contains(words));
 
-        tap(back);
+        // The bar's way back, the one there is, over the view that is still loading or has failed.
+        tap("NewsPanelBack");
         EXPECT_FALSE(shown("NewsPanel"));
         EXPECT_FALSE(webViews.visible);
     }
@@ -247,8 +246,8 @@ TEST_F(RealNews, TheViewStaysOnTheServiceHostAndSaysWhenThatIsDown) {
     tap("newsButton");
     outside::waitForPage(*this);
     EXPECT_TRUE(shown("newsFailed"));
-    // The page's own button, over the view that failed.
-    tap("newsFailedBack");
+    // The bar's way back, over the view that failed.
+    tap("NewsPanelBack");
     EXPECT_FALSE(shown("NewsPanel"));
 }
 
