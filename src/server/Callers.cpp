@@ -16,8 +16,9 @@ std::string_view trimmed(std::string_view text) {
 
 } // namespace
 
-Callers::Callers(int connectionsPerAddress, const std::vector<std::string>& trustedProxies)
-    : connectionsPerAddress(connectionsPerAddress) {
+Callers::Callers(int connectionsPerAddress, const std::vector<std::string>& trustedProxies,
+                 std::size_t bodyShare)
+    : connectionsPerAddress(connectionsPerAddress), bodyShare(bodyShare) {
     for (const std::string& proxy : trustedProxies) {
         const std::string address = plain(proxy);
         if (address.empty())
@@ -47,6 +48,26 @@ bool Callers::enter(const std::string& address) {
 void Callers::leave(const std::string& address) {
     if (const auto found = open.find(address); found != open.end() && --found->second <= 0)
         open.erase(found);
+}
+
+bool Callers::hasRoomFor(const std::string& caller, std::size_t bytes) const {
+    if (trusted.contains(caller))
+        return true;
+    const auto found = arriving.find(caller);
+    return bytes <= bodyShare - (found == arriving.end() ? 0 : found->second);
+}
+
+bool Callers::hold(const std::string& caller, std::size_t bytes) {
+    if (!hasRoomFor(caller, bytes))
+        return false;
+    if (bytes > 0)
+        arriving[caller] += bytes;
+    return true;
+}
+
+void Callers::release(const std::string& caller, std::size_t bytes) {
+    if (const auto found = arriving.find(caller); found != arriving.end() && (found->second -= bytes) == 0)
+        arriving.erase(found);
 }
 
 std::string Callers::standsFor(const std::string& connection, std::string_view forwardedFor) const {

@@ -1,6 +1,8 @@
 #pragma once
-// Who is calling: the address that the limits see, and how many connections each address holds at once.
+// Who is calling: the address that the limits see, and how much each address holds at once, in connections
+// and in bodies that are arriving.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +18,7 @@ public:
     static constexpr int kDefaultConnectionsPerAddress = 256;
 
     /// Throws when a trusted proxy is not an address.
-    Callers(int connectionsPerAddress, const std::vector<std::string>& trustedProxies);
+    Callers(int connectionsPerAddress, const std::vector<std::string>& trustedProxies, std::size_t bodyShare);
 
     /// In the form in which it is counted: "::ffff:192.0.2.1" is "192.0.2.1". Empty when it is no address.
     static std::string plain(std::string_view address);
@@ -27,14 +29,24 @@ public:
     /// For each connection that entered, when it closes.
     void leave(const std::string& address);
 
+    /// Whether `bytes` more of bodies from `caller` stay within its share, which keeps one address from
+    /// spending the whole budget for bodies while others wait. A trusted proxy's share is its players'.
+    bool hasRoomFor(const std::string& caller, std::size_t bytes) const;
+    /// Counts `bytes` more, unless that would pass the share.
+    bool hold(const std::string& caller, std::size_t bytes);
+    /// For what was held, once the body is answered or dropped.
+    void release(const std::string& caller, std::size_t bytes);
+
     /// Whom a request stands for. Only a trusted proxy is believed about the player behind it: the last
     /// address in its X-Forwarded-For, which it added itself. Anyone else may write what they like there.
     std::string standsFor(const std::string& connection, std::string_view forwardedFor) const;
 
 private:
     const int connectionsPerAddress;
+    const std::size_t bodyShare;
     std::unordered_set<std::string> trusted;
     std::unordered_map<std::string, int> open;
+    std::unordered_map<std::string, std::size_t> arriving; ///< bytes of bodies held for each address
 };
 
 /// "A,B" as a list of addresses.

@@ -20,6 +20,7 @@
 #include <sys/socket.h>
 
 #include <csignal>
+#include <iostream>
 #include <optional>
 #include <unordered_set>
 
@@ -64,6 +65,11 @@ bool isMalformed(const Error& error) {
 bool isClosed(const Error& error) {
     return error == asio::error::operation_aborted || error == asio::error::bad_descriptor ||
            error == asio::error::invalid_argument;
+}
+
+/// The part of the budget for bodies that one address may hold.
+std::size_t bodyShareOf(std::size_t budget) {
+    return std::max(budget / kBodySharesPerBudget, messages::kLongestMessage);
 }
 
 /// The caller's address, without the port. A local socket has none.
@@ -125,7 +131,8 @@ protected:
 class Hall {
 public:
     Hall(int socket, const Connections::Settings& settings, Desk& desk)
-        : desk(desk), callers(settings.connectionsPerAddress, settings.trustedProxies),
+        : desk(desk),
+          callers(settings.connectionsPerAddress, settings.trustedProxies, bodyShareOf(settings.bodyBudget)),
           bodyBudget(settings.bodyBudget) {
         if (!settings.certificate.empty() || !settings.key.empty())
             tls.emplace(loadTls(settings.certificate, settings.key));
@@ -155,17 +162,23 @@ public:
     /// Takes no more callers, and lets those under way finish.
     void drain();
 
-    /// Whether `bytes` more of bodies may arrive. Only what has arrived is counted, or callers could take
-    /// the whole budget by announcing bodies that they never send.
-    bool hasRoomFor(std::size_t bytes) const { return bytes <= bodyBudget - held; }
-    /// Counts `bytes` more, unless that would pass the budget.
-    bool hold(std::size_t bytes) {
-        if (!hasRoomFor(bytes))
+    /// Whether `bytes` more of bodies may arrive from `caller`, within both the budget and the caller's
+    /// share. Only what has arrived is counted, or callers could take the whole budget by announcing bodies
+    /// that they never send.
+    bool hasRoomFor(const std::string& caller, std::size_t bytes) const {
+        return bytes <= bodyBudget - held && callers.hasRoomFor(caller, bytes);
+    }
+    /// Counts `bytes` more, unless that would pass the budget or the share.
+    bool hold(const std::string& caller, std::size_t bytes) {
+        if (bytes > bodyBudget - held || !callers.hold(caller, bytes))
             return false;
         held += bytes;
         return true;
     }
-    void release(std::size_t bytes) { held -= bytes; }
+    void release(const std::string& caller, std::size_t bytes) {
+        held -= bytes;
+        callers.release(caller, bytes);
+    }
 
     // Sessions that the loop or the pool destroy when they end touch these, so they outlive both.
     Desk& desk;
@@ -173,7 +186,8 @@ public:
     Callers callers;
     std::unordered_set<Visit*> visits;
     bool draining = false;
-    std::string failure; ///< why the listening socket could not go on
+    bool acceptFailing = false; ///< since the last accept that succeeded
+    std::string failure;        ///< why the listening socket could not go on
     const std::size_t bodyBudget;
     std::size_t held = 0; ///< of the budget
 
@@ -199,7 +213,7 @@ public:
         hall.visits.insert(this);
     }
     ~Session() {
-        hall.release(held);
+        hall.release(caller, held);
         hall.visits.erase(this);
         hall.callers.leave(address);
     }
@@ -272,14 +286,14 @@ private:
         const std::size_t announced = parser->content_length().value_or(0);
         if (announced > messages::kLongestMessage)
             return refuseAndClose(Status::TooLarge);
-        if (!hall.hasRoomFor(announced))
+        if (!hall.hasRoomFor(caller, announced))
             return refuseAndClose(Status::Unavailable);
         bodyStarted = Clock::now();
         received = 0;
-        chunk = std::make_unique<char[]>(kBodyChunk);
-        // Room that is not yet written to takes no memory, and the body is not copied as it grows.
-        body.reserve(announced);
-        if (head.version() < 11 || !boost::beast::iequals(head[http::field::expect], "100-continue"))
+        // Left unfilled: the pages of a chunk that no byte reaches take no memory. The body grows only with
+        // what has arrived and been counted, never with what was announced.
+        chunk = std::make_unique_for_overwrite<char[]>(kBodyChunk);
+        if (head.version() < 11 || !beast::iequals(head[http::field::expect], "100-continue"))
             return readBody();
         lowest().expires_after(kHeadWithin);
         asio::async_write(stream, asio::buffer(kContinue.data(), kContinue.size()),
@@ -322,7 +336,7 @@ private:
         // Only a chunked body can pass the limit here, as one with a length is refused from its head.
         if (received > messages::kLongestMessage)
             return refuseAndClose(Status::TooLarge);
-        if (!hall.hold(got))
+        if (!hall.hold(caller, got))
             return refuseAndClose(Status::Unavailable);
         held += got;
         body.append(chunk.get(), got);
@@ -356,7 +370,7 @@ private:
 
     void reply(Response answer) {
         // The body has been answered, and no longer weighs on the budget.
-        hall.release(std::exchange(held, 0));
+        hall.release(caller, std::exchange(held, 0));
         response = std::move(answer);
         keep = keep && !hall.draining;
         response.keep_alive(keep);
@@ -427,6 +441,7 @@ void Hall::accept() {
         if (draining)
             return;
         if (!error) {
+            acceptFailing = false;
             welcome(std::move(socket));
             return accept();
         }
@@ -437,6 +452,9 @@ void Hall::accept() {
         // A caller who hung up before being accepted costs nothing to pass over.
         if (error == asio::error::connection_aborted || error == asio::error::try_again)
             return accept();
+        // Said once, so that a lack of descriptors that lasts does not flood the log.
+        if (!std::exchange(acceptFailing, true))
+            std::cerr << "morqi-server: cannot accept connections (" + error.message() + "), trying again\n";
         pause.expires_after(kAcceptAgainAfter);
         pause.async_wait([this](Error stopped) {
             if (!stopped)
@@ -467,6 +485,8 @@ void Hall::drain() {
     Error ignored;
     acceptor.close(ignored);
     pause.cancel();
+    // The signals get their default action back, so a second one ends a drain that takes too long.
+    signals.clear();
     signals.cancel();
     for (Visit* visit : std::vector(visits.begin(), visits.end()))
         visit->closeIfIdle();

@@ -40,6 +40,9 @@ constexpr std::size_t kLongestHead = 32 << 10;
 /// The bodies that all connections together may hold while they arrive, in bytes. Past it a new body is
 /// refused with a 503, so that callers who send records and stall cannot fill the memory.
 constexpr std::size_t kBodyBudget = 256 << 20;
+/// One address may hold this part of the budget, or one whole record if that is more: a caller who stalls
+/// many bodies from one address then leaves the rest to everyone else.
+constexpr std::size_t kBodySharesPerBudget = 8;
 
 /// What the loop asks of the meaning of HTTP.
 class Desk {

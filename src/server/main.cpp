@@ -26,7 +26,8 @@ constexpr auto kUsage = R"(Usage: morqi-server COMMAND --data-dir DIR ...
       An address may hold COUNT connections at once (by default 256); a trusted proxy is never capped.
       Behind a proxy, list its addresses: for their requests, the limits on new lockers and on wrong
       guesses see the last address in X-Forwarded-For. The bodies that are arriving may hold SIZE MiB
-      together (by default 256); past that, a new one gets a 503.
+      together (by default 256), and those from one address an eighth of that, or 8 MiB if more; past
+      that, a new one gets a 503.
 
   add-code --code WORD (--gift N | --ornament N | --tickets COUNT)
       Adds a mystery code, which each locker can redeem once. Gifts and ornaments count from 0.
@@ -43,23 +44,25 @@ constexpr int kMostConnectionsPerAddress = 1'000'000;
 /// A budget for bodies of 64 GiB is more than any host has.
 constexpr int kLargestBodyBudget = 64 << 10;
 
-/// SIGTERM and SIGINT wait while the lockers open, and drain the server once it runs.
+/// SIGTERM and SIGINT wait while the server starts, and drain it once it runs. The threads that start
+/// meanwhile keep them held back, so that the one that waits on the connections receives them.
 void holdQuitSignalsBack() {
     sigset_t quit;
     sigemptyset(&quit);
     sigaddset(&quit, SIGTERM);
     sigaddset(&quit, SIGINT);
-    ::sigprocmask(SIG_BLOCK, &quit, nullptr);
+    ::pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 }
 
 /// Whoever started us may have been holding signals back too.
 void receiveAllSignals() {
     sigset_t none;
     sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
 }
 
 void serve(Words words) {
+    holdQuitSignalsBack();
     const Arguments arguments(words, {"--data-dir", "--listen", "--cert", "--key", "--site",
                                       "--connections-per-address", "--trusted-proxies", "--body-budget-mb"});
     const bool secure = arguments.has("--cert") || arguments.has("--key");
@@ -78,7 +81,6 @@ void serve(Words words) {
     const Credentials credentials = Credentials::fromEnvironment();
     const Site site(arguments.optional("--site"));
     const int socket = listenOn(arguments.required("--listen"));
-    holdQuitSignalsBack();
 
     Lockers lockers(arguments.required("--data-dir"));
     Service service(lockers, credentials);

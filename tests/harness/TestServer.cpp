@@ -117,7 +117,12 @@ TestServer::Answer TestServer::redeem(const std::string& key, const std::string&
 
 int TestServer::stop() {
     process->terminate();
-    if (!process->waitForFinished(kPatienceMs) || process->exitStatus() != QProcess::NormalExit)
+    return waitForExit();
+}
+
+int TestServer::waitForExit() {
+    if ((process->state() != QProcess::NotRunning && !process->waitForFinished(kPatienceMs)) ||
+        process->exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("the server did not quit: " + log());
     return process->exitCode();
 }

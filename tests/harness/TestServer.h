@@ -62,6 +62,8 @@ public:
     // The process
     /// With SIGTERM. Returns the exit status.
     int stop();
+    /// For a server that was told to quit already: a second SIGTERM would cut its drain short.
+    int waitForExit();
     /// With SIGKILL.
     void kill();
     /// After a stop or a kill, starts it again on the same port and data.

@@ -141,6 +141,9 @@ TEST_F(Connections, BadInputGetsAClearRefusalAndLosesNothing) {
         {"a body announced over the limit, and not sent",
          requestOf("POST", path::uploadLocker, "", "Content-Length: 9000000\r\n"),
          {413}},
+        {"a body announced over the limit, that waits to be asked for",
+         requestOf("POST", path::uploadLocker, "", "Expect: 100-continue\r\nContent-Length: 9000000\r\n"),
+         {413}},
         {"a body that waits to be asked for",
          requestOf("POST", path::receiveLocker, keyRequest(key),
                    "Expect: 100-continue\r\nConnection: close\r\n"),
@@ -192,27 +195,60 @@ TEST(ConnectionLimits, TheCapForOneAddressRefusesTheNextAndLetsOthersIn) {
     EXPECT_TRUE(admitted) << "a closed connection gives its place back";
 }
 
-TEST(ConnectionLimits, BodiesThatArriveTogetherShareOneBudget) {
-    TestServer server(TestServer::Transport::Plain, {"--body-budget-mb", "1"});
+TEST(ConnectionLimits, BodiesThatArriveTogetherShareOneBudgetAndEachAddressAPart) {
     const std::string creation = toJson(CreateLockers::Request{
         .token = TestServer::kToken, .secret_key = TestServer::kSecretKey, .name = "Bo"});
-    const auto padded = [&](std::size_t size) { return creation + std::string(size - creation.size(), ' '); };
-    const std::string first = requestOf("POST", path::createLocker, padded(700 << 10));
+    // Turned away once read, so that tries which come too early make nothing.
+    const std::string stranger =
+        toJson(CreateLockers::Request{.token = "wrong", .secret_key = "wrong", .name = "Bo"});
+    const auto padded = [](const std::string& json, std::size_t size) {
+        return json + std::string(size - json.size(), ' ');
+    };
+    constexpr std::size_t kKiB = 1 << 10, kMiB = 1 << 20;
+    // The server may not have read all that the stalled caller sent, so the next body is tried until it has.
+    constexpr Milliseconds kTryEvery{50};
+    constexpr auto kTryFor = server::kLongestSilence / 2; // before the stalled body is cut off
+    struct Case {
+        const char* what;
+        const char* budgetMegabytes;
+        std::size_t stalled, sent; ///< a body from 127.0.0.1, and the bytes of its request that are sent
+        const char* nextFrom;
+        std::size_t next;      ///< which does not fit beside it
+        std::size_t elsewhere; ///< which does, from another address
+    };
+    const std::vector<Case> cases{
+        {"the budget of all", "1", 700 * kKiB, 500 * kKiB, "127.0.0.2", 600 * kKiB, 100 * kKiB},
+        {"the share of one address, an eighth", "80", 7 * kMiB, 6 * kMiB, "127.0.0.1", 5 * kMiB, 5 * kMiB},
+    };
+    for (const auto& [what, budgetMegabytes, stalled, sent, nextFrom, next, elsewhere] : cases) {
+        TestServer server(TestServer::Transport::Plain, {"--body-budget-mb", budgetMegabytes});
+        const std::string first = requestOf("POST", path::createLocker, padded(creation, stalled));
+        Wire uploading(server.port());
+        uploading.send(first.substr(0, sent));
 
-    Wire uploading(server.port());
-    uploading.send(first.substr(0, 500 << 10));
-    std::this_thread::sleep_for(200ms);
-    Wire second(server.port(), "127.0.0.2");
-    second.send(requestOf("POST", path::createLocker, padded(600 << 10)));
-    EXPECT_EQ(second.receive().value_or(TestServer::Answer{}).status, 503);
-    EXPECT_TRUE(second.closesWithin(server::kLingerFor + 1s));
+        int status = 0;
+        for (const auto giveUp = std::chrono::steady_clock::now() + kTryFor;
+             std::chrono::steady_clock::now() < giveUp; std::this_thread::sleep_for(kTryEvery)) {
+            Wire wire(server.port(), nextFrom);
+            wire.send(requestOf("POST", path::createLocker, padded(stranger, next)));
+            if ((status = wire.receive().value_or(TestServer::Answer{}).status) == 503) {
+                EXPECT_TRUE(wire.closesWithin(server::kLingerFor + 1s)) << what;
+                break;
+            }
+        }
+        EXPECT_EQ(status, 503) << what;
+        Wire other(server.port(), "127.0.0.3");
+        other.send(requestOf("POST", path::createLocker, padded(stranger, elsewhere)));
+        EXPECT_EQ(other.receive().value_or(TestServer::Answer{}).status, 403) << what;
 
-    uploading.send(first.substr(500 << 10));
-    EXPECT_THAT(uploading.receive().value_or(TestServer::Answer{}).body,
-                testing::HasSubstr(R"("error_code":"0")"));
-    EXPECT_THAT(server.post(path::createLocker, padded(600 << 10)).body,
-                testing::HasSubstr(R"("error_code":"0")"))
-        << "an answered body gives its share back";
+        uploading.send(first.substr(sent));
+        EXPECT_THAT(uploading.receive().value_or(TestServer::Answer{}).body,
+                    testing::HasSubstr(R"("error_code":"0")"))
+            << what;
+        EXPECT_THAT(server.post(path::createLocker, padded(creation, next)).body,
+                    testing::HasSubstr(R"("error_code":"0")"))
+            << what << ": an answered body gives its share back";
+    }
 }
 
 TEST_F(Connections, MakingLockersIsLimitedForEachAddress) {

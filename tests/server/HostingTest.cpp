@@ -84,9 +84,20 @@ TEST_F(Hosting, SigtermFinishesTheUploadUnderWayAndExitsWithZero) {
     ASSERT_TRUE(answer);
     EXPECT_THAT(answer->body, HasSubstr(R"("error_code":"0")"));
     EXPECT_TRUE(uploading.closesWithin(server::kLingerFor + std::chrono::seconds(1)));
-    EXPECT_EQ(server.stop(), 0);
+    EXPECT_EQ(server.waitForExit(), 0);
     server.start();
     EXPECT_EQ(receive(key).mp, 1234);
+}
+
+TEST_F(Hosting, ASecondSigtermEndsADrainAtOnce) {
+    Wire idle(server.port()), uploading(server.port());
+    uploading.send("POST " + std::string(path::uploadLocker) +
+                   " HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{");
+    ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    ASSERT_TRUE(idle.closesWithin(std::chrono::seconds(2))) << "the drain has begun";
+    ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    EXPECT_TRUE(uploading.closesWithin(server::kLongestSilence / 2))
+        << "the body under way is not waited for";
 }
 
 /// The exit status of a server that was given `listener` as its standard input, answered a request on it, and
@@ -108,18 +119,29 @@ int statusAfterSigterm(int listener, sockaddr* address, socklen_t size, const st
     ::connect(caller, address, size);
     const std::string request = "GET / HTTP/1.1\r\n\r\n";
     ::send(caller, request.data(), request.size(), MSG_NOSIGNAL);
-    pollfd ready{.fd = caller, .events = POLLIN};
-    char reply[12] = "";
-    EXPECT_EQ(::poll(&ready, 1, 10'000), 1);
-    EXPECT_EQ(::recv(caller, reply, sizeof reply - 1, 0), 11);
-    EXPECT_STREQ(reply, "HTTP/1.1 20");
+    // The start of the status line, which may come in pieces.
+    constexpr std::string_view kAnswered = "HTTP/1.1 20";
+    constexpr int kReplyWithinMs = 10'000;
+    std::string reply;
+    for (pollfd ready{.fd = caller, .events = POLLIN};
+         reply.size() < kAnswered.size() && ::poll(&ready, 1, kReplyWithinMs) == 1;) {
+        char bytes[kAnswered.size()];
+        const ssize_t got = ::recv(caller, bytes, kAnswered.size() - reply.size(), 0);
+        if (got <= 0)
+            break;
+        reply.append(bytes, got);
+    }
+    EXPECT_EQ(reply, kAnswered);
 
     ::kill(child, SIGTERM);
+    constexpr int kWaits = 100;
+    constexpr std::chrono::milliseconds kWaitEvery{50};
     int status = 0;
-    for (int waits = 0; waits < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++waits)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pid_t exited = 0;
+    for (int waits = 0; waits < kWaits && (exited = ::waitpid(child, &status, WNOHANG)) == 0; ++waits)
+        std::this_thread::sleep_for(kWaitEvery);
     ::close(caller);
-    if (::waitpid(child, &status, WNOHANG) == 0) {
+    if (exited != child) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
         return -1;
