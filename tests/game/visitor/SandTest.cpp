@@ -1,8 +1,13 @@
 // Where the shrimp, the visitors and the toys stand on the sand: none hides another.
 
+#include "game/visitor/ToyController.h"
 #include "harness/CompanyTest.h"
+#include "harness/Online.h"
+#include "harness/Outside.h"
+#include "harness/TestServer.h"
 
 #include <QImage>
+#include <QQuickItem>
 
 namespace morqi {
 namespace {
@@ -35,7 +40,7 @@ private:
 };
 
 class Sand : public CompanyTest {
-protected:
+public:
     /// Where one of them would be seen if the others were not there, as it would be hidden behind them.
     Drawn drawnAlone(const std::vector<std::string>& names, const std::string& name) {
         for (const std::string& other : names)
@@ -64,12 +69,6 @@ protected:
             }
     }
 
-    void order(int set) {
-        tap("hospitalityButton");
-        tap("hospitalityChoice" + std::to_string(set));
-        tap("SetButton");
-    }
-
     static std::string bounds(const Drawn& thing) {
         const QRect box = thing.bounds;
         return std::to_string(box.left()) + ".." + std::to_string(box.right()) + " × " +
@@ -82,38 +81,114 @@ Save withShrimp(const Save& save) {
     return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 400).with(key::currentEbi, 0);
 }
 
-TEST_F(Sand, TheBabysitterAndHerLetterStandClearOfTheShrimp) {
-    // Where she walks to, and where she stands again after a restart.
-    start(withShrimp(baby()));
-    dice.always(100, 50);
-    object("HotatePanel").show();
-    tap("comeBabySitterButton");
-    wait(8s);
-    expectApart({"ebiObject", "YadikashiObj"});
-    restart();
-    wait(2s);
-    expectApart({"ebiObject", "YadikashiObj"});
+/// The ornaments that stand on the sand: the service's four, or the one that stands in when it cannot be had.
+enum class Ornaments { Four, Offline };
 
-    start(withShrimp(baby())
-              .with(key::isBabySitter, 1)
-              .with(key::BabySitterTime, 100)
-              .with(key::ChangeItem, 2));
-    wait(2s);
-    expectApart({"ebiObject", "Yokokujyo"});
+/// Someone who comes to the sand, how the player brings them and who they are on the screen.
+struct Visit {
+    std::string who;
+    Save save;
+    std::function<void(Sand&)> bring;
+    std::vector<std::string> seen;
+};
+
+void bringTheBabysitter(Sand& game) {
+    game.dice.always(100, 50);
+    game.object("HotatePanel").show();
+    game.tap("comeBabySitterButton");
+    game.wait(8s);
 }
 
-TEST_F(Sand, TheFriendAndEachOfHisSetsStandClearOfTheShrimpAndThePlush) {
+void dropThePlush(Sand& game) {
+    game.tap("ToyOffButton");
+    game.tap("plushButton");
+    game.tap("panel6Back");
+    game.wait(4s);
+}
+
+/// The three crabs wait beside the food, as they do while it sinks.
+void seatTheCrabs(Sand& game) {
+    game.tap("ToyOffButton");
+    for (int crab = 0; crab < 3; ++crab)
+        game.tap("crabButton");
+    game.tap("panel6Back");
+    for (kani& crab : game.component<ToyController>().KaniObjList)
+        crab.goCenter();
+    game.wait(5s);
+}
+
+/// The friend with one of his sets, once the truck has gone and he has walked in.
+std::function<void(Sand&)> inviteWith(int set, void (*toys)(Sand&)) {
+    return [set, toys](Sand& game) {
+        toys(game);
+        game.tap("hospitalityButton");
+        game.tap("hospitalityChoice" + std::to_string(set));
+        game.tap("SetButton");
+        game.wait(16s);
+    };
+}
+
+const std::vector<std::string> kCrabs{"KaniObjList0", "KaniObjList1", "KaniObjList2"};
+
+std::vector<Visit> visits() {
+    const Save letter =
+        baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2);
+    std::vector<Visit> all{
+        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}},
+        {"thief's letter", letter, [](Sand& game) { game.wait(2s); }, {"Yokokujyo"}},
+        {"plush", adult(), dropThePlush, {"NuiObj"}},
+        {"crabs", adult(), seatTheCrabs, kCrabs},
+    };
     for (const int set : {0, 1, 2, 3}) {
-        SCOPED_TRACE(set);
-        start(withShrimp(adult()));
-        tap("ToyOffButton");
-        tap("plushButton");
-        tap("panel6Back");
-        order(set);
-        // The truck has gone and the friend has walked in.
-        wait(16s);
-        expectApart({"ebiObject", "morukisuObj", "NuiObj"});
+        all.push_back({"friend with set " + std::to_string(set) + " and plush",
+                       adult(),
+                       inviteWith(set, dropThePlush),
+                       {"morukisuObj", "NuiObj"}});
+        all.push_back({"friend with set " + std::to_string(set) + " and crabs",
+                       adult(),
+                       inviteWith(set, seatTheCrabs),
+                       {"morukisuObj", "KaniObjList0", "KaniObjList1", "KaniObjList2"}});
     }
+    return all;
+}
+
+TEST_F(Sand, EveryoneWhoCanMeetStandsClearOfTheOthersAndTheOrnaments) {
+    const TestServer server;
+    // Offline first: once connected, the games opened after are.
+    for (const Ornaments ornaments : {Ornaments::Offline, Ornaments::Four})
+        for (const Visit& visit : visits()) {
+            SCOPED_TRACE(visit.who + (ornaments == Ornaments::Four ? ", four ornaments" : ", offline"));
+            if (ornaments == Ornaments::Four)
+                connect(*this, server);
+            start(withShrimp(visit.save.with(key::availableOkimonoList, "1,1,1,1")));
+            std::vector<std::string> names{"ebiObject"};
+            const int owned = ornaments == Ornaments::Four ? 4 : 1;
+            for (int ornament = 0; ornament < owned; ++ornament) {
+                names.push_back("置物_" + std::to_string(ornament));
+                // Without the service, the fallback stands in once ten seconds of asking have gone
+                // unanswered.
+                waitUntil(
+                    [&] {
+                        return object("OkimonoParent")
+                                   .item()
+                                   .findChild<QQuickItem*>(QString::fromStdString(names.back())) != nullptr;
+                    },
+                    30s);
+                outside::waitForPhoto(*this, names.back());
+            }
+            visit.bring(*this);
+            names.insert(names.end(), visit.seen.begin(), visit.seen.end());
+            expectApart(names);
+        }
+}
+
+TEST_F(Sand, TheBabysitterStandsAtHerPlaceAgainAfterARestart) {
+    start(withShrimp(baby()));
+    bringTheBabysitter(*this);
+    const QRectF there = onCanvas("YadikashiObj");
+    restart();
+    wait(2s);
+    EXPECT_LT((onCanvas("YadikashiObj").center() - there.center()).manhattanLength(), 4);
 }
 
 } // namespace
