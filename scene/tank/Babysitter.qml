@@ -1,7 +1,7 @@
 import QtQuick
 import MorQi
 
-// The babysitter's place on the sand between the shrimp and the ornaments at the back right, and the letter
+// The babysitter's place on the sand between the shrimp and the ornament at the back right, and the letter
 // that the thief leaves at the back of the sand.
 Item {
     width: 1080
@@ -15,7 +15,7 @@ Item {
         localX: 136
         localY: -460.8
 
-        // Four fifths of her drawing's size, so that she fits between the shrimp and those ornaments.
+        // Four fifths of her drawing's size, so that she fits between the shrimp and that ornament.
         BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: 0; scaleX: 0.8; scaleY: 0.8 }
     }
 
@@ -23,7 +23,7 @@ Item {
         objectName: "Yokokujyo"
         visible: false
         art: "babysitter/letter"
-        localX: 40
+        localX: 110
         localY: -92
         width: 560
         height: 480

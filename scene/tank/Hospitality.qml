@@ -1,7 +1,7 @@
 import QtQuick
 import MorQi
 
-// The visiting friend's patch of sand, at the back behind the food, and the road of the truck that passes in
+// The visiting friend's patch of sand, at the back right of the food, and the road of the truck that passes in
 // front of it.
 Item {
     width: 1080
@@ -9,9 +9,9 @@ Item {
 
     // The truck delivers from left to right and collects from right to left. Every stop hides the whole set.
     Node { objectName: "StartPos"; localX: -980; localY: -175 }
-    Node { objectName: "SetPos"; localX: 80; localY: -175 }
-    Node { objectName: "SushiPos"; localX: 80; localY: -175 }
-    Node { objectName: "ReturnPos"; localX: 80; localY: -175 }
+    Node { objectName: "SetPos"; localX: 176; localY: -175 }
+    Node { objectName: "SushiPos"; localX: 176; localY: -175 }
+    Node { objectName: "ReturnPos"; localX: 176; localY: -175 }
     Node { objectName: "EndPos"; localX: 980; localY: -175 }
 
     Node {
@@ -25,10 +25,9 @@ Item {
             anchors.fill: parent
 
             // His widest set, the evening drink, reaches 430 pixels left of his place and 354 right of it
-            // as drawn. At three quarters of that, and standing at the back of the sand behind the food, it
-            // stays clear of the shrimp's head, the ornaments at the back left and right and the toys at the
-            // front.
-            FriendRig { objectName: "morukisuModel"; localX: 100; localY: -160; scaleX: 0.75; scaleY: 0.75 }
+            // as drawn. At three quarters of that, and standing at the back of the sand, it fits between the
+            // ornaments at the back left and right, above the shrimp's head and the toys at the front.
+            FriendRig { objectName: "morukisuModel"; localX: 196; localY: -160; scaleX: 0.75; scaleY: 0.75 }
             // The glass sinks to the feeding spot, which is a little above the sand.
             Node {
                 objectName: "BeerStartObj"

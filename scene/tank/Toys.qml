@@ -27,15 +27,15 @@ Item {
     width: 1080
     height: 1920
 
-    // The plush toy sits at the front of the sand right of the food, in front of the visiting friend and left of
-    // the ornaments at the back right, and drops straight down there.
+    // The plush toy sits at the front of the sand right of the food, in front of the visiting friend, and drops
+    // straight down there.
     Node { objectName: "NuiStartPoint"; localX: 205; localY: 1120 }
     Node { objectName: "NuiEndPoint"; localX: 205; localY: -505 }
     Picture { objectName: "NuiObj"; visible: false; localX: 205; localY: 1120; width: 210; height: 210 }
 
     // The crabs wait side by side right of the food, where the creature comes down to it: the shrimp works
-    // left of it and the friend stands behind. The two that wait under the ornaments at the back right walk
-    // in the lanes nearest the glass, which pass below them.
+    // left of it and the friend stands behind. The one that waits under the ornament at the back right walks
+    // in the lane nearest the glass, which passes below it.
     Lane { kind: 0; depth: -460; reach: 340; seat: 172 }
     Lane { kind: 1; depth: -492; reach: 390; seat: 316 }
     Lane { kind: 2; depth: -524; reach: 440; seat: 460 }

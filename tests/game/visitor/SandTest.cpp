@@ -1,13 +1,11 @@
-// Where the shrimp, the visitors and the toys stand on the sand: none hides another.
+// Where the shrimp, the ornaments, the visitors and the toys stand on the sand: none hides another.
 
-#include "game/visitor/ToyController.h"
 #include "harness/CompanyTest.h"
+#include "harness/Meetings.h"
 #include "harness/Online.h"
-#include "harness/Outside.h"
 #include "harness/TestServer.h"
 
 #include <QImage>
-#include <QQuickItem>
 
 namespace morqi {
 namespace {
@@ -40,7 +38,7 @@ private:
 };
 
 class Sand : public CompanyTest {
-public:
+protected:
     /// Where one of them would be seen if the others were not there, as it would be hidden behind them.
     Drawn drawnAlone(const std::vector<std::string>& names, const std::string& name) {
         for (const std::string& other : names)
@@ -76,115 +74,20 @@ public:
     }
 };
 
-/// A shrimp at work, with so long still to go that it stays through the test.
-Save withShrimp(const Save& save) {
-    return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 400).with(key::currentEbi, 0);
-}
-
-/// The ornaments that stand on the sand: the service's four, or the one that stands in when it cannot be had.
-enum class Ornaments { Four, Offline };
-
-/// Someone who comes to the sand, how the player brings them and who they are on the screen.
-struct Visit {
-    std::string who;
-    Save save;
-    std::function<void(Sand&)> bring;
-    std::vector<std::string> seen;
-};
-
-void bringTheBabysitter(Sand& game) {
-    game.dice.always(100, 50);
-    game.object("HotatePanel").show();
-    game.tap("comeBabySitterButton");
-    game.wait(8s);
-}
-
-void dropThePlush(Sand& game) {
-    game.tap("ToyOffButton");
-    game.tap("plushButton");
-    game.tap("panel6Back");
-    game.wait(4s);
-}
-
-/// The three crabs wait beside the food, as they do while it sinks.
-void seatTheCrabs(Sand& game) {
-    game.tap("ToyOffButton");
-    for (int crab = 0; crab < 3; ++crab)
-        game.tap("crabButton");
-    game.tap("panel6Back");
-    for (kani& crab : game.component<ToyController>().KaniObjList)
-        crab.goCenter();
-    game.wait(5s);
-}
-
-/// The friend with one of his sets, once the truck has gone and he has walked in.
-std::function<void(Sand&)> inviteWith(int set, void (*toys)(Sand&)) {
-    return [set, toys](Sand& game) {
-        toys(game);
-        game.tap("hospitalityButton");
-        game.tap("hospitalityChoice" + std::to_string(set));
-        game.tap("SetButton");
-        game.wait(16s);
-    };
-}
-
-const std::vector<std::string> kCrabs{"KaniObjList0", "KaniObjList1", "KaniObjList2"};
-
-std::vector<Visit> visits() {
-    const Save letter =
-        baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2);
-    std::vector<Visit> all{
-        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}},
-        {"thief's letter", letter, [](Sand& game) { game.wait(2s); }, {"Yokokujyo"}},
-        {"plush", adult(), dropThePlush, {"NuiObj"}},
-        {"crabs", adult(), seatTheCrabs, kCrabs},
-    };
-    for (const int set : {0, 1, 2, 3}) {
-        all.push_back({"friend with set " + std::to_string(set) + " and plush",
-                       adult(),
-                       inviteWith(set, dropThePlush),
-                       {"morukisuObj", "NuiObj"}});
-        all.push_back({"friend with set " + std::to_string(set) + " and crabs",
-                       adult(),
-                       inviteWith(set, seatTheCrabs),
-                       {"morukisuObj", "KaniObjList0", "KaniObjList1", "KaniObjList2"}});
-    }
-    return all;
-}
-
 TEST_F(Sand, EveryoneWhoCanMeetStandsClearOfTheOthersAndTheOrnaments) {
     const TestServer server;
     // Offline first: once connected, the games opened after are.
     for (const Ornaments ornaments : {Ornaments::Offline, Ornaments::Four})
-        for (const Visit& visit : visits()) {
-            SCOPED_TRACE(visit.who + (ornaments == Ornaments::Four ? ", four ornaments" : ", offline"));
+        for (const Meeting& meeting : meetings()) {
+            SCOPED_TRACE(meeting.who + (ornaments == Ornaments::Four ? ", four ornaments" : ", offline"));
             if (ornaments == Ornaments::Four)
                 connect(*this, server);
-            start(withShrimp(visit.save.with(key::availableOkimonoList, "1,1,1,1")));
-            std::vector<std::string> names{"ebiObject"};
-            const int owned = ornaments == Ornaments::Four ? 4 : 1;
-            for (int ornament = 0; ornament < owned; ++ornament) {
-                names.push_back("置物_" + std::to_string(ornament));
-                // Without the service, the fallback stands in once ten seconds of asking have gone
-                // unanswered.
-                waitUntil(
-                    [&] {
-                        return object("OkimonoParent")
-                                   .item()
-                                   .findChild<QQuickItem*>(QString::fromStdString(names.back())) != nullptr;
-                    },
-                    30s);
-                outside::waitForPhoto(*this, names.back());
-            }
-            visit.bring(*this);
-            names.insert(names.end(), visit.seen.begin(), visit.seen.end());
-            expectApart(names);
+            expectApart(meet(*this, meeting, ornaments));
         }
 }
 
 TEST_F(Sand, TheBabysitterStandsAtHerPlaceAgainAfterARestart) {
-    start(withShrimp(baby()));
-    bringTheBabysitter(*this);
+    meet(*this, meetings().front(), Ornaments::Offline);
     const QRectF there = onCanvas("YadikashiObj");
     restart();
     wait(2s);
