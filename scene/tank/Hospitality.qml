@@ -8,11 +8,11 @@ Item {
     height: 1920
 
     // The truck delivers from left to right and collects from right to left. Every stop hides the whole set.
-    Node { objectName: "StartPos"; localX: -980; localY: -175 }
-    Node { objectName: "SetPos"; localX: 176; localY: -175 }
-    Node { objectName: "SushiPos"; localX: 176; localY: -175 }
-    Node { objectName: "ReturnPos"; localX: 176; localY: -175 }
-    Node { objectName: "EndPos"; localX: 980; localY: -175 }
+    Node { objectName: "StartPos"; localX: -980; localY: -215 }
+    Node { objectName: "SetPos"; localX: 176; localY: -215 }
+    Node { objectName: "SushiPos"; localX: 176; localY: -215 }
+    Node { objectName: "ReturnPos"; localX: 176; localY: -215 }
+    Node { objectName: "EndPos"; localX: 980; localY: -215 }
 
     Node {
         objectName: "morukisuObj"
@@ -27,7 +27,7 @@ Item {
             // His widest set, the evening drink, reaches 430 pixels left of his place and 354 right of it
             // as drawn. At three quarters of that, and standing at the back of the sand, it fits between the
             // ornaments at the back left and right, above the shrimp's head and the toys at the front.
-            FriendRig { objectName: "morukisuModel"; localX: 196; localY: -160; scaleX: 0.75; scaleY: 0.75 }
+            FriendRig { objectName: "morukisuModel"; localX: 196; localY: -200; scaleX: 0.75; scaleY: 0.75 }
             // The glass sinks to the feeding spot, which is a little above the sand.
             Node {
                 objectName: "BeerStartObj"
@@ -42,5 +42,5 @@ Item {
 
     Note { objectName: "marshmallowHint"; visible: false; x: 190; y: 310; width: 700; height: 175; icon: "tap"; text: Words.of("hospitality.hint") }
 
-    TruckRig { objectName: "TrackObj"; visible: false; localX: -980; localY: -175 }
+    TruckRig { objectName: "TrackObj"; visible: false; localX: -980; localY: -215 }
 }
