@@ -1,27 +1,30 @@
 import QtQuick
 import MorQi
 
-// The babysitter's place on the sand, right of the shrimp's, and the letter that the thief leaves there.
+// The babysitter's place on the sand between the shrimp and the ornament at the back right, and the letter
+// that the thief leaves at the back of the sand.
 Item {
     width: 1080
     height: 1920
 
-    Node { objectName: "BabySitterPosition_after"; localX: 220; localY: -460.8 }
-    // She walks in to the local x that is the number of her place's world x, which is a pixel or so from
-    // this node's centre, so the node stands at her place.
+    // Her height is the one that she walks in at.
+    Node { objectName: "BabySitterPosition_after"; localX: 136; localY: -460.8 }
+    // The rules move her to her place's world numbers as local ones, which end a pixel or so from her
+    // parent's centre, so her parent stands where she should end up.
     Node {
-        localX: 220
+        localX: 136
         localY: -460.8
 
-        BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: 0 }
+        // Four fifths of her drawing's size, so that she fits between the shrimp and that ornament.
+        BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: 0; scaleX: 0.8; scaleY: 0.8 }
     }
 
     Picture {
         objectName: "Yokokujyo"
         visible: false
         art: "babysitter/letter"
-        localX: 220
-        localY: -330
+        localX: 110
+        localY: -92
         width: 560
         height: 480
 

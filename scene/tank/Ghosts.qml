@@ -7,23 +7,24 @@ Item {
     height: 1920
 
     // The band of their start points, a ten by ten grid from its lower left corner to nine tenths of the way
-    // across and up. It is the open water between the header and the tabs, kept so far from the side buttons
-    // that a ghost starts clear of them: its first column stands a little more than half a ghost right of the
-    // left buttons, and its last as far left of the right ones. Its top row stands 500 pixels down the canvas
-    // and its bottom row 1290, so that the 200 pixels that a ghost usually strays up or down keep it in the
-    // water.
+    // across and up. It is the open water between the header and the tabs. The side buttons stand at the top
+    // of it, so the columns keep to the water between them: the first stands a little more than half a ghost
+    // right of the left buttons, and the last as far left of the right ones. The rows take all the height
+    // that is left once a ghost may stray 200 pixels up or down over its crossings: the top one stands 480
+    // pixels down the canvas and the bottom one 1300, so that rows next to each other overlap by little.
     Node {
         objectName: "GhostParent"
-        x: 332
-        y: 1290 - height
-        width: 416 / 0.9
-        height: 790 / 0.9
+        x: 300
+        y: 1300 - height
+        width: 480 / 0.9
+        height: 820 / 0.9
         opacity: 0.88
 
         Item {
             property Component blueprint: Node {
-                // Little ghosts: three quarters of their drawing's size, so that ten can be told apart.
-                Picture { objectName: "obakeImage"; localX: 0; localY: 0; width: 300; height: 150; opacity: 0 }
+                // Little ghosts: three fifths of their drawing's size, so that ten can be told apart as they
+                // pass each other, with the face still clear at a phone's size.
+                Picture { objectName: "obakeImage"; localX: 0; localY: 0; width: 240; height: 120; opacity: 0 }
             }
 
             objectName: "GhostPrefab"

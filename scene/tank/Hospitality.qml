@@ -1,18 +1,18 @@
 import QtQuick
 import MorQi
 
-// The visiting friend's patch of sand, right of the shrimp's, and the road of the truck that passes in front
-// of it.
+// The visiting friend's patch of sand, at the back right of the food, and the road of the truck that passes in
+// front of it.
 Item {
     width: 1080
     height: 1920
 
     // The truck delivers from left to right and collects from right to left. Every stop hides the whole set.
-    Node { objectName: "StartPos"; localX: -980; localY: -360 }
-    Node { objectName: "SetPos"; localX: 240; localY: -360 }
-    Node { objectName: "SushiPos"; localX: 240; localY: -360 }
-    Node { objectName: "ReturnPos"; localX: 240; localY: -360 }
-    Node { objectName: "EndPos"; localX: 980; localY: -360 }
+    Node { objectName: "StartPos"; localX: -980; localY: -215 }
+    Node { objectName: "SetPos"; localX: 176; localY: -215 }
+    Node { objectName: "SushiPos"; localX: 176; localY: -215 }
+    Node { objectName: "ReturnPos"; localX: 176; localY: -215 }
+    Node { objectName: "EndPos"; localX: 980; localY: -215 }
 
     Node {
         objectName: "morukisuObj"
@@ -25,8 +25,9 @@ Item {
             anchors.fill: parent
 
             // His widest set, the evening drink, reaches 430 pixels left of his place and 354 right of it
-            // as drawn. Three quarters of that fits between the shrimp and the tank's right edge.
-            FriendRig { objectName: "morukisuModel"; localX: 260; localY: -345; scaleX: 0.75; scaleY: 0.75 }
+            // as drawn. At three quarters of that, and standing at the back of the sand, it fits between the
+            // ornaments at the back left and right, above the shrimp's head and the toys at the front.
+            FriendRig { objectName: "morukisuModel"; localX: 196; localY: -200; scaleX: 0.75; scaleY: 0.75 }
             // The glass sinks to the feeding spot, which is a little above the sand.
             Node {
                 objectName: "BeerStartObj"
@@ -41,5 +42,5 @@ Item {
 
     Note { objectName: "marshmallowHint"; visible: false; x: 190; y: 310; width: 700; height: 175; icon: "tap"; text: Words.of("hospitality.hint") }
 
-    TruckRig { objectName: "TrackObj"; visible: false; localX: -980; localY: -360 }
+    TruckRig { objectName: "TrackObj"; visible: false; localX: -980; localY: -215 }
 }

@@ -20,18 +20,23 @@ Item {
         Node { objectName: "kaniMovePosition_left" + lane.kind; localX: -lane.reach; localY: lane.depth }
         Node { objectName: "kaniMovePosition_right" + lane.kind; localX: lane.reach; localY: lane.depth }
         Node { objectName: "kaniRicePoint" + lane.kind; localX: lane.seat; localY: lane.depth }
-        CrabToy { objectName: "KaniObjList" + lane.kind; kind: lane.kind; visible: false; localX: 260; localY: 1060 }
+        // A little smaller than drawn, so that the three fit between the food and the tank's right edge.
+        CrabToy { objectName: "KaniObjList" + lane.kind; kind: lane.kind; visible: false; localX: 260; localY: 1060; scaleX: 0.85; scaleY: 0.85 }
     }
 
     width: 1080
     height: 1920
 
-    // The plush toy sits in the corner left of the shrimp, and drops straight down into it.
-    Node { objectName: "NuiStartPoint"; localX: -442; localY: 1120 }
-    Node { objectName: "NuiEndPoint"; localX: -442; localY: -490 }
-    Picture { objectName: "NuiObj"; visible: false; localX: -442; localY: 1120; width: 200; height: 200 }
+    // The plush toy sits at the front of the sand right of the food, in front of the visiting friend, and drops
+    // straight down there.
+    Node { objectName: "NuiStartPoint"; localX: 205; localY: 1120 }
+    Node { objectName: "NuiEndPoint"; localX: 205; localY: -505 }
+    Picture { objectName: "NuiObj"; visible: false; localX: 205; localY: 1120; width: 210; height: 210 }
 
-    Lane { kind: 0; depth: -460; reach: 340; seat: -160 }
-    Lane { kind: 1; depth: -492; reach: 390; seat: 160 }
-    Lane { kind: 2; depth: -524; reach: 440; seat: -40 }
+    // The crabs wait side by side right of the food, where the creature comes down to it: the shrimp works
+    // left of it and the friend stands behind. The one that waits under the ornament at the back right walks
+    // in the lane nearest the glass, which passes below it.
+    Lane { kind: 0; depth: -460; reach: 340; seat: 172 }
+    Lane { kind: 1; depth: -492; reach: 390; seat: 316 }
+    Lane { kind: 2; depth: -524; reach: 440; seat: 460 }
 }

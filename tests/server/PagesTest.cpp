@@ -19,6 +19,7 @@ TEST_F(Pages, OrnamentsStandApartOnTheSandInTheirPicturesProportions) {
                              .at("OkimonoDataRecord");
     ASSERT_EQ(records.size(), 4);
     EXPECT_EQ(records[0]["URI"], "wabi.png");
+    constexpr double kRockTops = 1200, kTabsTop = 1575;
     // Meals are eaten at the first, and the shrimp work at the second.
     std::vector<QRectF> taken{{520, 1380, 40, 40}, {230, 1380, 40, 40}};
     for (const auto& record : records) {
@@ -32,7 +33,9 @@ TEST_F(Pages, OrnamentsStandApartOnTheSandInTheirPicturesProportions) {
 
         const double width = (right - left) * 1080, height = width / aspect;
         const QRectF place(left * 1080, (1 - middle) * 1920 - height / 2, width, height);
-        EXPECT_NEAR(place.bottom(), 1450, 125) << file;
+        // On the sand, or on the rocks at its back, and above the tabs.
+        EXPECT_GE(place.bottom(), kRockTops) << file;
+        EXPECT_LE(place.bottom(), kTabsTop) << file;
         EXPECT_TRUE(std::ranges::none_of(taken, [&](QRectF other) { return other.intersects(place); }))
             << file;
         taken.push_back(place);

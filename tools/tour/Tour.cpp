@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kFramesInARow = 6;
 constexpr QSize kStripFrame{324, 576};
+constexpr int kCanvasWidth = 1080;
+constexpr int kSheetColumns = 4;
+constexpr int kSheetGap = 8;
+constexpr int kCaptionHeight = 30;
+constexpr auto kPaper = "#fbf2dc"; ///< the theme's paper
 /// Qt's quality of a PNG is how lightly it is compressed; the default takes longer than the rendering.
 constexpr int kQuickCompression = 80;
 
@@ -35,6 +40,33 @@ void Tour::strip(const std::string& name, int count, Seconds every) {
         painter.drawImage(frame % kFramesInARow * kStripFrame.width(),
                           frame / kFramesInARow * kStripFrame.height(),
                           screenshot().scaled(kStripFrame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    write(sheet, name);
+}
+
+QImage Tour::part(QRect canvas) {
+    const QImage screen = screenshot();
+    const double scale = screen.width() / static_cast<double>(kCanvasWidth);
+    return screen.copy(QRectF(canvas.topLeft() * scale, canvas.size() * scale).toRect());
+}
+
+void Tour::sheet(const std::string& name, const std::vector<Cell>& cells) {
+    if (cells.empty())
+        throw std::invalid_argument("a sheet needs a cell");
+    const QSize picture = cells.front().picture.size();
+    const QSize cell{picture.width() + kSheetGap, picture.height() + kCaptionHeight + kSheetGap};
+    const int rows = (static_cast<int>(cells.size()) + kSheetColumns - 1) / kSheetColumns;
+    QImage sheet(cell.width() * std::min(static_cast<int>(cells.size()), kSheetColumns) + kSheetGap,
+                 cell.height() * rows + kSheetGap, QImage::Format_RGB32);
+    sheet.fill(QColor(kPaper));
+    QPainter painter(&sheet);
+    painter.setFont(QFont("sans", kCaptionHeight / 2));
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const QPoint corner(kSheetGap + index % kSheetColumns * cell.width(),
+                            kSheetGap + index / kSheetColumns * cell.height());
+        painter.drawImage(corner, cells[index].picture);
+        painter.drawText(QRect(corner + QPoint(0, picture.height()), QSize(picture.width(), kCaptionHeight)),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(cells[index].caption));
     }
     write(sheet, name);
 }

@@ -3,6 +3,8 @@
 
 #include "harness/Playthrough.h"
 
+#include <QImage>
+
 namespace morqi {
 
 class Tour : public Playthrough {
@@ -14,6 +16,16 @@ public:
     void shot(const std::string& name);
     /// Writes `count` frames side by side, `every` apart, while the game plays on.
     void strip(const std::string& name, int count, Seconds every);
+
+    /// A picture with its caption, for a contact sheet.
+    struct Cell {
+        std::string caption;
+        QImage picture;
+    };
+    /// The part of the screen inside that rectangle of the canvas.
+    QImage part(QRect canvas);
+    /// Writes the cells in rows, each over its caption.
+    void sheet(const std::string& name, const std::vector<Cell>& cells);
 
 private:
     void write(const QImage& picture, const std::string& name);

@@ -12,8 +12,9 @@ namespace {
 constexpr auto kOrnamentFile = "/morqi_app/gift/json/OkimonoData.json";
 constexpr auto kPictureFolder = "/morqi_app/gift/img/";
 
-// What stands in for a file or a picture that cannot be had.
-const OkimonoDataRecord kFallbackRecord{{0.05f, 0.24f}, {0.3251949f, 0.24f}, 1, "wabi.png"};
+// What stands in for a file or a picture that cannot be had. It takes the first ornament's corner left of the
+// shrimp, so that it hides no one who comes to the sand.
+const OkimonoDataRecord kFallbackRecord{{0.0f, 0.24f}, {0.2f, 0.24f}, 1, "wabi.png"};
 constexpr auto OkimonoSpriteBase = "ornaments/fallback";
 
 constexpr int kMostPolls = 20;

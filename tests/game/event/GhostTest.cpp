@@ -57,12 +57,11 @@ TEST_F(Ghosts, EveryStartIsInTheOpenWaterClearOfTheButtons) {
     // How far a ghost usually strays up or down over its crossings: it should stay in the water meanwhile.
     constexpr double kUsualStray = 200;
     start(adult());
+    // The water's top and foot are where the header and the tabs really are, so this holds as they move.
     const double headerFoot = onCanvas("hungerSlider").bottom();
     const double tabsTop = onCanvas("tab0").top();
-    std::vector<QRectF> buttons;
-    for (const char* button :
-         {"sleepButton_off", "ToyOffButton", "hospitalityButton", "ChinnanagoButtonObj_ON"})
-        buttons.push_back(onCanvas(button));
+    constexpr std::array kButtons{"sleepButton_off", "ToyOffButton", "hospitalityButton",
+                                  "ChinnanagoButtonObj_ON"};
 
     auto& controller = component<GhostController>();
     std::vector<QRectF> starts;
@@ -76,15 +75,17 @@ TEST_F(Ghosts, EveryStartIsInTheOpenWaterClearOfTheButtons) {
             SCOPED_TRACE(testing::Message() << tenthsAcross << ", " << tenthsUp);
             EXPECT_GE(ghost.top() - kUsualStray, headerFoot);
             EXPECT_LE(ghost.bottom() + kUsualStray, tabsTop);
-            for (const QRectF& button : buttons)
-                EXPECT_FALSE(ghost.intersects(button));
+            for (const char* button : kButtons)
+                EXPECT_FALSE(ghost.intersects(onCanvas(button))) << "over " << button;
             controller.DestroyGhost();
         }
-    // Ten must be told apart, so the grid is spread over the water rather than heaped in one place.
+    // Ten must be told apart, so the grid is spread over the water rather than heaped in one place, and
+    // ghosts a row apart, which pass each other all the time, overlap by no more than a third of a ghost.
     const auto [highest, lowest] = std::ranges::minmax(starts, {}, &QRectF::top);
     const auto [leftmost, rightmost] = std::ranges::minmax(starts, {}, &QRectF::left);
     EXPECT_GE(lowest.center().y() - highest.center().y(), 0.5 * (tabsTop - headerFoot));
     EXPECT_GE(rightmost.center().x() - leftmost.center().x(), leftmost.width());
+    EXPECT_GE(starts[0].center().y() - starts[1].center().y(), 2.0 / 3 * starts[0].height());
 }
 
 TEST_F(Ghosts, AGhostNearAnEdgeSlipsOutUnseenThenCrossesFadingInAndOut) {

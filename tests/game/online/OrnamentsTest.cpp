@@ -97,8 +97,9 @@ TEST_F(Ornaments, AnUnusableFileIsNotKeptAndGivesTheFallbackRecord) {
         EXPECT_THAT(standing(), ElementsAre("置物_0 wabi.png"));
         EXPECT_FALSE(files.exists(kCachedFile));
     }
-    EXPECT_NEAR(object("置物_0").item().x(), 55, 0.01);
-    EXPECT_NEAR(object("置物_0").height(), 297.2, 0.1);
+    // The fallback takes the first ornament's corner, a fifth of the tank wide.
+    EXPECT_NEAR(object("置物_0").item().x(), 1, 0.01);
+    EXPECT_NEAR(object("置物_0").height(), 216, 0.1);
 }
 
 TEST_F(Ornaments, ABadPictureOrNameNeverEntersTheCache) {

@@ -1,6 +1,9 @@
-// Where the shrimp, the visitors and the toys stand on the sand: none hides another.
+// Where the shrimp, the ornaments, the visitors and the toys stand on the sand: none hides another.
 
 #include "harness/CompanyTest.h"
+#include "harness/Meetings.h"
+#include "harness/Online.h"
+#include "harness/TestServer.h"
 
 #include <QImage>
 
@@ -64,12 +67,6 @@ protected:
             }
     }
 
-    void order(int set) {
-        tap("hospitalityButton");
-        tap("hospitalityChoice" + std::to_string(set));
-        tap("SetButton");
-    }
-
     static std::string bounds(const Drawn& thing) {
         const QRect box = thing.bounds;
         return std::to_string(box.left()) + ".." + std::to_string(box.right()) + " × " +
@@ -77,43 +74,24 @@ protected:
     }
 };
 
-/// A shrimp at work, with so long still to go that it stays through the test.
-Save withShrimp(const Save& save) {
-    return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 400).with(key::currentEbi, 0);
+TEST_F(Sand, EveryoneWhoCanMeetStandsClearOfTheOthersAndTheOrnaments) {
+    const TestServer server;
+    // Offline first: once connected, the games opened after are.
+    for (const Ornaments ornaments : {Ornaments::Offline, Ornaments::Four})
+        for (const Meeting& meeting : meetings()) {
+            SCOPED_TRACE(meeting.who + (ornaments == Ornaments::Four ? ", four ornaments" : ", offline"));
+            if (ornaments == Ornaments::Four)
+                connect(*this, server);
+            expectApart(meet(*this, meeting, ornaments));
+        }
 }
 
-TEST_F(Sand, TheBabysitterAndHerLetterStandClearOfTheShrimp) {
-    // Where she walks to, and where she stands again after a restart.
-    start(withShrimp(baby()));
-    dice.always(100, 50);
-    object("HotatePanel").show();
-    tap("comeBabySitterButton");
-    wait(8s);
-    expectApart({"ebiObject", "YadikashiObj"});
+TEST_F(Sand, TheBabysitterStandsAtHerPlaceAgainAfterARestart) {
+    meet(*this, meetings().front(), Ornaments::Offline);
+    const QRectF there = onCanvas("YadikashiObj");
     restart();
     wait(2s);
-    expectApart({"ebiObject", "YadikashiObj"});
-
-    start(withShrimp(baby())
-              .with(key::isBabySitter, 1)
-              .with(key::BabySitterTime, 100)
-              .with(key::ChangeItem, 2));
-    wait(2s);
-    expectApart({"ebiObject", "Yokokujyo"});
-}
-
-TEST_F(Sand, TheFriendAndEachOfHisSetsStandClearOfTheShrimpAndThePlush) {
-    for (const int set : {0, 1, 2, 3}) {
-        SCOPED_TRACE(set);
-        start(withShrimp(adult()));
-        tap("ToyOffButton");
-        tap("plushButton");
-        tap("panel6Back");
-        order(set);
-        // The truck has gone and the friend has walked in.
-        wait(16s);
-        expectApart({"ebiObject", "morukisuObj", "NuiObj"});
-    }
+    EXPECT_LT((onCanvas("YadikashiObj").center() - there.center()).manhattanLength(), 4);
 }
 
 } // namespace

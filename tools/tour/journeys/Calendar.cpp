@@ -1,5 +1,9 @@
 #include "tour/Tour.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
+
 namespace morqi {
 namespace {
 
@@ -56,8 +60,15 @@ void ghosts(Tour& tour) {
                    .with(key::NumberOfDeaths, 12)
                    .with(key::NumberOfDeaths_adult, 6)
                    .with(key::NumberOfDeaths_baby, 6));
-    // A ghost that starts by the edge it heads for slips out unseen for two seconds, and fades in after.
-    tour.wait(3s);
+    // A ghost that starts by the edge it heads for slips out unseen and fades in on its way back, and one
+    // that starts two tenths from it fades out before it gets there: the picture waits until all ten show.
+    const auto allShow = [&tour] {
+        const auto pictures = tour.object("GhostParent").item().findChildren<QQuickItem*>("obakeImage");
+        return pictures.size() == 10 && std::ranges::all_of(pictures, [](const QQuickItem* picture) {
+                   return picture->opacity() > 0.999;
+               });
+    };
+    tour.waitUntil(allShow, 20s);
     tour.shot("ten");
     tour.strip("drifting", 6, 2s);
 }

@@ -1,0 +1,99 @@
+#include "harness/Meetings.h"
+
+#include "game/visitor/ToyController.h"
+#include "harness/Outside.h"
+
+#include <QQuickItem>
+
+namespace morqi {
+namespace {
+
+/// A shrimp at work, with so long still to go that it stays through the meeting.
+Save withShrimp(const Save& save) {
+    return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 400).with(key::currentEbi, 0);
+}
+
+void bringTheBabysitter(Playthrough& game) {
+    game.dice.always(100, 50);
+    game.object("HotatePanel").show();
+    game.tap("comeBabySitterButton");
+    game.wait(8s);
+}
+
+void dropThePlush(Playthrough& game) {
+    game.tap("ToyOffButton");
+    game.tap("plushButton");
+    game.tap("panel6Back");
+    game.wait(4s);
+}
+
+/// The three crabs wait beside the food, as they do while it sinks.
+void seatTheCrabs(Playthrough& game) {
+    game.tap("ToyOffButton");
+    for (int crab = 0; crab < 3; ++crab)
+        game.tap("crabButton");
+    game.tap("panel6Back");
+    for (kani& crab : game.component<ToyController>().KaniObjList)
+        crab.goCenter();
+    game.wait(5s);
+}
+
+/// The friend with one of his sets, once the truck has gone and he has walked in.
+std::function<void(Playthrough&)> inviteWith(int set, void (*toys)(Playthrough&)) {
+    return [set, toys](Playthrough& game) {
+        toys(game);
+        game.tap("hospitalityButton");
+        game.tap("hospitalityChoice" + std::to_string(set));
+        game.tap("SetButton");
+        game.wait(16s);
+    };
+}
+
+} // namespace
+
+std::vector<Meeting> meetings() {
+    const std::vector<std::string> crabs{"KaniObjList0", "KaniObjList1", "KaniObjList2"};
+    const Save letter =
+        baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2);
+    std::vector<Meeting> all{
+        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}},
+        {"thief's letter", letter, [](Playthrough& game) { game.wait(2s); }, {"Yokokujyo"}},
+        {"plush", adult(), dropThePlush, {"NuiObj"}},
+        {"crabs", adult(), seatTheCrabs, crabs},
+    };
+    for (const int set : {0, 1, 2, 3}) {
+        all.push_back({"friend with set " + std::to_string(set) + " and plush",
+                       adult(),
+                       inviteWith(set, dropThePlush),
+                       {"morukisuObj", "NuiObj"}});
+        std::vector<std::string> seen{"morukisuObj"};
+        seen.insert(seen.end(), crabs.begin(), crabs.end());
+        all.push_back({"friend with set " + std::to_string(set) + " and crabs", adult(),
+                       inviteWith(set, seatTheCrabs), seen});
+    }
+    return all;
+}
+
+std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornaments ornaments) {
+    game.start(withShrimp(meeting.save.with(key::availableOkimonoList, "1,1,1,1")));
+    std::vector<std::string> names{"ebiObject"};
+    const int owned = ornaments == Ornaments::Four ? 4 : 1;
+    for (int ornament = 0; ornament < owned; ++ornament) {
+        const std::string name = "置物_" + std::to_string(ornament);
+        // Without the service, the fallback stands in once ten seconds of asking have gone unanswered.
+        game.waitUntil(
+            [&] {
+                return game.object("OkimonoParent")
+                           .item()
+                           .findChild<QQuickItem*>(QString::fromStdString(name)) != nullptr;
+            },
+            30s);
+        outside::waitForPhoto(game, name);
+        names.push_back(name);
+    }
+    meeting.bring(game);
+    names.insert(names.end(), meeting.seen.begin(), meeting.seen.end());
+    return names;
+}
+
+} // namespace morqi

@@ -1,0 +1,29 @@
+#pragma once
+// Everyone who can meet on the sand at once, as a player brings them: the table that the sand's test checks
+// and the tour pictures.
+
+#include "harness/Playthrough.h"
+
+#include <functional>
+
+namespace morqi {
+
+/// The ornaments that stand on the sand: the service's four, or the one that stands in when it cannot be had.
+enum class Ornaments { Four, Offline };
+
+/// Who comes to the sand beside the shrimp at work, how the player brings them and their names on the screen.
+struct Meeting {
+    std::string who;
+    Save save;
+    std::function<void(Playthrough&)> bring;
+    std::vector<std::string> seen;
+};
+
+/// Every visitor and toy that can be in the tank with the shrimp, alone or with another.
+std::vector<Meeting> meetings();
+
+/// Starts from the meeting's keys with a shrimp at work and the ornaments standing, brings the visitors and
+/// returns the names of all that are on the sand: the shrimp first, then the ornaments, then the visitors.
+std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornaments ornaments);
+
+} // namespace morqi
