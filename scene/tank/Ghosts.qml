@@ -10,21 +10,21 @@ Item {
     // across and up. It is the open water between the header and the tabs. The side buttons stand at the top
     // of it, so the columns keep to the water between them: the first stands a little more than half a ghost
     // right of the left buttons, and the last as far left of the right ones. The rows take all the height
-    // that is left once a ghost may stray 200 pixels up or down over its crossings: the top one stands 480
-    // pixels down the canvas and the bottom one 1300, so that rows next to each other overlap by little.
+    // that is left once a ghost may stray 200 pixels up or down over its crossings: the top one stands 466
+    // pixels down the canvas and the bottom one 1312, so that rows next to each other overlap by little.
     Node {
         objectName: "GhostParent"
         x: 300
-        y: 1300 - height
+        y: 1312 - height
         width: 480 / 0.9
-        height: 820 / 0.9
+        height: 846 / 0.9
         opacity: 0.88
 
         Item {
             property Component blueprint: Node {
-                // Little ghosts: three fifths of their drawing's size, so that ten can be told apart as they
-                // pass each other, with the face still clear at a phone's size.
-                Picture { objectName: "obakeImage"; localX: 0; localY: 0; width: 240; height: 120; opacity: 0 }
+                // Little ghosts: eleven twentieths of their drawing's size, so that ten can be told apart as
+                // they pass each other, with the face still clear at a phone's size.
+                Picture { objectName: "obakeImage"; localX: 0; localY: 0; width: 220; height: 110; opacity: 0 }
             }
 
             objectName: "GhostPrefab"

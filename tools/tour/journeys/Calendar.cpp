@@ -1,8 +1,10 @@
 #include "tour/Tour.h"
 
 #include <QQuickItem>
+#include <QRectF>
 
-#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace morqi {
 namespace {
@@ -60,15 +62,40 @@ void ghosts(Tour& tour) {
                    .with(key::NumberOfDeaths, 12)
                    .with(key::NumberOfDeaths_adult, 6)
                    .with(key::NumberOfDeaths_baby, 6));
-    // A ghost that starts by the edge it heads for slips out unseen and fades in on its way back, and one
-    // that starts two tenths from it fades out before it gets there: the picture waits until all ten show.
-    const auto allShow = [&tour] {
+    // The picture of ten is taken as a photographer would take it, at a real moment of the game: the first
+    // one at which all ten are fully shown and whole in the tank, and none is more than a third hidden,
+    // neither by a side button nor by another ghost, so that ten read as ten. Ghosts fade at the edges and
+    // the upper rows pass behind the buttons, so such a moment comes only every few minutes of a night; if
+    // none comes in a long night's wait, the ghosts heap up and the journey fails.
+    constexpr Seconds kLongestWaitForTen = 600s;
+    constexpr double kCanvasWidth = 1080;
+    constexpr std::array kSideButtons{"sleepButton_on", "ToyOffButton", "hospitalityButton",
+                                      "ChinnanagoButtonObj_ON"};
+    const auto area = [](const QRectF& rect) { return rect.width() * rect.height(); };
+    const auto tenReadAsTen = [&] {
         const auto pictures = tour.object("GhostParent").item().findChildren<QQuickItem*>("obakeImage");
-        return pictures.size() == 10 && std::ranges::all_of(pictures, [](const QQuickItem* picture) {
-                   return picture->opacity() > 0.999;
-               });
+        if (pictures.size() != 10)
+            return false;
+        std::vector<QRectF> ghosts;
+        for (QQuickItem* picture : pictures)
+            ghosts.push_back(tour.onCanvas(SceneObject(tour.scene(), *picture)));
+        for (std::size_t one = 0; one < ghosts.size(); ++one) {
+            const QRectF& ghost = ghosts[one];
+            const auto hides = [&](const QRectF& other) {
+                return area(ghost.intersected(other)) > area(ghost) / 3;
+            };
+            if (pictures[one]->opacity() < 0.999 || ghost.left() < 0 || ghost.right() > kCanvasWidth)
+                return false;
+            for (const char* button : kSideButtons)
+                if (tour.shown(button) && hides(tour.onCanvas(button)))
+                    return false;
+            for (std::size_t other = 0; other < ghosts.size(); ++other)
+                if (other != one && hides(ghosts[other]))
+                    return false;
+        }
+        return true;
     };
-    tour.waitUntil(allShow, 20s);
+    tour.waitUntil(tenReadAsTen, kLongestWaitForTen);
     tour.shot("ten");
     tour.strip("drifting", 6, 2s);
 }
