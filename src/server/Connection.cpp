@@ -289,7 +289,6 @@ private:
         if (!hall.hasRoomFor(caller, announced))
             return refuseAndClose(Status::Unavailable);
         bodyStarted = Clock::now();
-        received = 0;
         // Left unfilled: the pages of a chunk that no byte reaches take no memory. The body grows only with
         // what has arrived and been counted, never with what was announced.
         chunk = std::make_unique_for_overwrite<char[]>(kBodyChunk);
@@ -303,12 +302,12 @@ private:
                           });
     }
 
-    /// All the X-Forwarded-For lines, as one list.
-    std::string forwardedFor() const {
-        std::string list;
+    /// The last X-Forwarded-For line, which ends with the address that the nearest proxy wrote.
+    std::string_view forwardedFor() const {
+        std::string_view last;
         for (auto [field, end] = head.equal_range("X-Forwarded-For"); field != end; ++field)
-            list += (list.empty() ? "" : ",") + std::string(field->value());
-        return list;
+            last = {field->value().data(), field->value().size()};
+        return last;
     }
 
     void readBody() {
@@ -317,7 +316,7 @@ private:
         auto& room = parser->get().body();
         room.data = chunk.get();
         room.size = kBodyChunk;
-        lowest().expires_at(std::min(bodyStarted + timeFor(received), Clock::now() + kLongestSilence));
+        lowest().expires_at(std::min(bodyStarted + timeFor(held), Clock::now() + kLongestSilence));
         http::async_read_some(
             stream, buffer, *parser,
             [self = this->shared_from_this()](Error error, std::size_t) { self->onBody(error); });
@@ -332,9 +331,8 @@ private:
             return;
         }
         const std::size_t got = kBodyChunk - parser->get().body().size;
-        received += got;
         // Only a chunked body can pass the limit here, as one with a length is refused from its head.
-        if (received > messages::kLongestMessage)
+        if (held + got > messages::kLongestMessage)
             return refuseAndClose(Status::TooLarge);
         if (!hall.hold(caller, got))
             return refuseAndClose(Status::Unavailable);
@@ -427,7 +425,6 @@ private:
     Head head;
     std::string caller; ///< the address that it stands for
     Clock::time_point bodyStarted;
-    std::size_t received = 0;
     std::size_t held = 0; ///< of the hall's budget for bodies
     std::unique_ptr<char[]> chunk;
     std::string body;

@@ -1,7 +1,6 @@
 #include "server/Socket.h"
 
 #include <netdb.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
