@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kFramesInARow = 6;
 constexpr QSize kStripFrame{324, 576};
-constexpr int kCanvasWidth = 1080;
 constexpr int kSheetColumns = 4;
 constexpr int kSheetGap = 8;
 constexpr int kCaptionHeight = 30;
@@ -46,7 +45,7 @@ void Tour::strip(const std::string& name, int count, Seconds every) {
 
 QImage Tour::part(QRect canvas) {
     const QImage screen = screenshot();
-    const double scale = screen.width() / static_cast<double>(kCanvasWidth);
+    const double scale = screen.width() / static_cast<double>(view::Stage::kCanvas.width());
     return screen.copy(QRectF(canvas.topLeft() * scale, canvas.size() * scale).toRect());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/view/Items.h"
+#include "engine/view/Stage.h"
 #include "game/core/DebugScript.h"
 #include "harness/GameTest.h"
 
@@ -191,7 +192,7 @@ TEST_F(Screen, TheDebugButtonAndFrameRateCoverNothingOfTheGame) {
         for (const std::string& debug : debugging)
             EXPECT_FALSE(onCanvas(debug).intersects(onCanvas(game))) << debug << " covers " << game;
     for (const std::string& debug : debugging)
-        EXPECT_TRUE(QRectF(0, 0, 1080, 1920).contains(onCanvas(debug))) << debug;
+        EXPECT_TRUE(QRectF(QPointF(), view::Stage::kCanvas).contains(onCanvas(debug))) << debug;
     tap("debugButton");
     EXPECT_TRUE(shown("debugPanel"));
 }

@@ -1,5 +1,7 @@
 #include "tour/Tour.h"
 
+#include "engine/view/Stage.h"
+
 #include <QQuickItem>
 #include <QRectF>
 
@@ -68,7 +70,6 @@ void ghosts(Tour& tour) {
     // the upper rows pass behind the buttons, so such a moment comes only every few minutes of a night; if
     // none comes in a long night's wait, the ghosts heap up and the journey fails.
     constexpr Seconds kLongestWaitForTen = 600s;
-    constexpr double kCanvasWidth = 1080;
     constexpr std::array kSideButtons{"sleepButton_on", "ToyOffButton", "hospitalityButton",
                                       "ChinnanagoButtonObj_ON"};
     const auto area = [](const QRectF& rect) { return rect.width() * rect.height(); };
@@ -84,7 +85,8 @@ void ghosts(Tour& tour) {
             const auto hides = [&](const QRectF& other) {
                 return area(ghost.intersected(other)) > area(ghost) / 3;
             };
-            if (pictures[one]->opacity() < 0.999 || ghost.left() < 0 || ghost.right() > kCanvasWidth)
+            if (pictures[one]->opacity() < 0.999 || ghost.left() < 0 ||
+                ghost.right() > view::Stage::kCanvas.width())
                 return false;
             for (const char* button : kSideButtons)
                 if (tour.shown(button) && hides(tour.onCanvas(button)))
