@@ -1,6 +1,7 @@
 #include "harness/Meetings.h"
 
 #include "game/visitor/ToyController.h"
+#include "harness/Online.h"
 #include "harness/Outside.h"
 
 #include <QQuickItem>
@@ -94,6 +95,19 @@ std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornamen
     meeting.bring(game);
     names.insert(names.end(), meeting.seen.begin(), meeting.seen.end());
     return names;
+}
+
+void forEveryMeeting(
+    Playthrough& game, const TestServer& server,
+    const std::function<void(const std::string& who, const std::vector<std::string>& names)>& seen) {
+    // Offline first: once connected, the games opened after are.
+    for (const Ornaments ornaments : {Ornaments::Offline, Ornaments::Four})
+        for (const Meeting& meeting : meetings()) {
+            if (ornaments == Ornaments::Four)
+                connect(game, server);
+            const std::vector<std::string> names = meet(game, meeting, ornaments);
+            seen(meeting.who + (ornaments == Ornaments::Four ? ", four ornaments" : ", offline"), names);
+        }
 }
 
 } // namespace morqi

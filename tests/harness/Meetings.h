@@ -8,6 +8,8 @@
 
 namespace morqi {
 
+class TestServer;
+
 /// The ornaments that stand on the sand: the service's four, or the one that stands in when it cannot be had.
 enum class Ornaments { Four, Offline };
 
@@ -25,5 +27,11 @@ std::vector<Meeting> meetings();
 /// Starts from the meeting's keys with a shrimp at work and the ornaments standing, brings the visitors and
 /// returns the names of all that are on the sand: the shrimp first, then the ornaments, then the visitors.
 std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornaments ornaments);
+
+/// Brings every meeting, first offline and then with the service's ornaments, and hands each one's caption
+/// and the names that `meet` returns to `seen`.
+void forEveryMeeting(
+    Playthrough& game, const TestServer& server,
+    const std::function<void(const std::string& who, const std::vector<std::string>& names)>& seen);
 
 } // namespace morqi

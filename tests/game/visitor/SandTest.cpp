@@ -2,7 +2,6 @@
 
 #include "harness/CompanyTest.h"
 #include "harness/Meetings.h"
-#include "harness/Online.h"
 #include "harness/TestServer.h"
 
 #include <QImage>
@@ -13,12 +12,11 @@ namespace {
 /// The pixels that a thing adds to the screen, found by taking it away for one picture.
 class Drawn {
 public:
-    Drawn(const QImage& with, const QImage& without)
-        : width(with.width()), pixels(with.width() * with.height()) {
+    Drawn(const QImage& with, const QImage& without) : pixels(with.width() * with.height()) {
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x)
                 if (with.pixel(x, y) != without.pixel(x, y)) {
-                    pixels.at(y * width + x) = true;
+                    pixels.at(y * with.width() + x) = true;
                     bounds |= QRect(x, y, 1, 1);
                 }
     }
@@ -33,7 +31,6 @@ public:
     QRect bounds;
 
 private:
-    int width;
     std::vector<bool> pixels;
 };
 
@@ -76,14 +73,10 @@ protected:
 
 TEST_F(Sand, EveryoneWhoCanMeetStandsClearOfTheOthersAndTheOrnaments) {
     const TestServer server;
-    // Offline first: once connected, the games opened after are.
-    for (const Ornaments ornaments : {Ornaments::Offline, Ornaments::Four})
-        for (const Meeting& meeting : meetings()) {
-            SCOPED_TRACE(meeting.who + (ornaments == Ornaments::Four ? ", four ornaments" : ", offline"));
-            if (ornaments == Ornaments::Four)
-                connect(*this, server);
-            expectApart(meet(*this, meeting, ornaments));
-        }
+    forEveryMeeting(*this, server, [&](const std::string& who, const std::vector<std::string>& names) {
+        SCOPED_TRACE(who);
+        expectApart(names);
+    });
 }
 
 TEST_F(Sand, TheBabysitterStandsAtHerPlaceAgainAfterARestart) {
