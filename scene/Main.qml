@@ -13,7 +13,7 @@ Item {
 
         Shrimps {}
         Hospitality {}
-        Eels { easelUp: tank.easelUp }
+        Eels {}
         Toys {}
         SwimMarkers {}
         // A large adult swims behind its company, which it would otherwise hide.

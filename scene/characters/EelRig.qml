@@ -33,12 +33,15 @@ Rig {
         Picture { art: "toys/burrow#lip"; x: 7; y: 280; width: 120; height: 50 }
     }
 
+    // How far the outer two stand from the one in the middle, as a share of their distance as drawn.
+    property real spread: 1
+
     width: 300
     height: 340
 
     Beat { id: current; rate: 10; running: spotted.on || banded.on || striped.on }
 
     Eel { id: spotted; name: "chin"; x: 88; y: -4; phase: current.time * 1.3 }
-    Eel { id: banded; name: "nishiki"; x: -4; y: 10; phase: current.time * 1.5 + 1 }
-    Eel { id: striped; name: "zebura"; x: 176; y: 8; phase: current.time * 1.1 + 2 }
+    Eel { id: banded; name: "nishiki"; x: 88 - 92 * guards.spread; y: 10; phase: current.time * 1.5 + 1 }
+    Eel { id: striped; name: "zebura"; x: 88 + 88 * guards.spread; y: 8; phase: current.time * 1.1 + 2 }
 }

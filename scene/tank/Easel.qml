@@ -1,7 +1,8 @@
 import QtQuick
 import MorQi
 
-// The monthly picture game's easel. The rules show it, and one month's picture on it.
+// The monthly picture game's easel, at the back of the sand left of the garden eels' corner. The rules show it,
+// and one month's picture on it.
 Item {
     id: easel
     objectName: "easel"
@@ -17,7 +18,7 @@ Item {
     Picture {
         art: "tank/easel#back"
         recolor: easel.tints
-        x: 680
+        x: 630
         y: 1100
         width: 280
         height: 380
@@ -47,5 +48,5 @@ Item {
         Picture { art: "tank/easel#front"; recolor: easel.tints; anchors.fill: parent }
     }
     // The brush that the older picture games drop at its foot.
-    Picture { objectName: "fudeObj"; art: "costumes/adult/monthly_1_fude"; x: 480; y: 920; width: 800; height: 720; visible: false }
+    Picture { objectName: "fudeObj"; art: "costumes/adult/monthly_1_fude"; x: 430; y: 920; width: 800; height: 720; visible: false }
 }

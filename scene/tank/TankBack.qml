@@ -11,7 +11,6 @@ Item {
     // Plants go with the ground they grow in: "tank/reef-sand" has "tank/reef-tall" and "tank/reef-short".
     readonly property string flora: theme.SandSprite.replace("-sand", "")
 
-    readonly property bool easelUp: easel.visible
     readonly property bool moonUp: moon.visible
 
     width: 1080

@@ -10,8 +10,9 @@ Item {
         property int kind
         property real depth
         property real reach
-        // Where it waits beside the food.
+        // Where it waits beside the food, along the sand and in a row that need not be its lane's.
         property real seat
+        property real seatDepth
 
         anchors.fill: parent
 
@@ -19,9 +20,9 @@ Item {
         Node { objectName: "ToyEndPoint" + lane.kind; localX: 120; localY: lane.depth }
         Node { objectName: "kaniMovePosition_left" + lane.kind; localX: -lane.reach; localY: lane.depth }
         Node { objectName: "kaniMovePosition_right" + lane.kind; localX: lane.reach; localY: lane.depth }
-        Node { objectName: "kaniRicePoint" + lane.kind; localX: lane.seat; localY: lane.depth }
-        // A little smaller than drawn, so that the three fit between the food and the tank's right edge.
-        CrabToy { objectName: "KaniObjList" + lane.kind; kind: lane.kind; visible: false; localX: 260; localY: 1060; scaleX: 0.85; scaleY: 0.85 }
+        Node { objectName: "kaniRicePoint" + lane.kind; localX: lane.seat; localY: lane.seatDepth }
+        // Smaller than drawn, so that the three fit between the food and the garden eels' corner.
+        CrabToy { objectName: "KaniObjList" + lane.kind; kind: lane.kind; visible: false; localX: 260; localY: 1060; scaleX: 0.8; scaleY: 0.8 }
     }
 
     width: 1080
@@ -33,10 +34,10 @@ Item {
     Node { objectName: "NuiEndPoint"; localX: 205; localY: -505 }
     Picture { objectName: "NuiObj"; visible: false; localX: 205; localY: 1120; width: 210; height: 210 }
 
-    // The crabs wait side by side right of the food, where the creature comes down to it: the shrimp works
-    // left of it and the friend stands behind. The one that waits under the ornament at the back right walks
-    // in the lane nearest the glass, which passes below it.
-    Lane { kind: 0; depth: -460; reach: 340; seat: 172 }
-    Lane { kind: 1; depth: -492; reach: 390; seat: 316 }
-    Lane { kind: 2; depth: -524; reach: 440; seat: 460 }
+    // The crabs wait right of the food, where the creature comes down to it: the shrimp works left of it, the
+    // friend stands behind, and the garden eels keep the corner on the right. Two wait side by side at the back
+    // of the sand and the third between them at the front, so that all three fit and none hides another.
+    Lane { kind: 0; depth: -460; reach: 340; seat: 166; seatDepth: -422 }
+    Lane { kind: 1; depth: -492; reach: 390; seat: 232; seatDepth: -544 }
+    Lane { kind: 2; depth: -524; reach: 440; seat: 298; seatDepth: -426 }
 }

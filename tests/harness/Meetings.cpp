@@ -1,6 +1,7 @@
 #include "harness/Meetings.h"
 
 #include "game/visitor/ToyController.h"
+#include "harness/Meals.h"
 #include "harness/Online.h"
 #include "harness/Outside.h"
 
@@ -9,10 +10,17 @@
 namespace morqi {
 namespace {
 
-/// A shrimp at work, with so long still to go that it stays through the meeting.
-Save withShrimp(const Save& save) {
-    return save.with(key::AutoClean, 1).with(key::AutoCleanTime, 400).with(key::currentEbi, 0);
+/// A shrimp at work, with so long still to go that it stays through the meeting, and the garden eels on duty,
+/// whose watch goes on through every visit: only an enemy or a death sends them home.
+Save withShrimpAndEels(const Save& save) {
+    return save.with(key::AutoClean, 1)
+        .with(key::AutoCleanTime, 400)
+        .with(key::currentEbi, 0)
+        .with(key::IsChinnanago, 1);
 }
+
+/// The first food of the menu, whose plate is as wide as any.
+constexpr int kFlakes = 0;
 
 void bringTheBabysitter(Playthrough& game) {
     game.dice.always(100, 50);
@@ -57,8 +65,9 @@ std::vector<Meeting> meetings() {
     const Save letter =
         baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2);
     std::vector<Meeting> all{
-        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}},
-        {"thief's letter", letter, [](Playthrough& game) { game.wait(2s); }, {"Yokokujyo"}},
+        // She feeds the baby herself, and while the thief has it there is no one to feed.
+        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}, false},
+        {"thief's letter", letter, [](Playthrough& game) { game.wait(2s); }, {"Yokokujyo"}, false},
         {"plush", adult(), dropThePlush, {"NuiObj"}},
         {"crabs", adult(), seatTheCrabs, crabs},
     };
@@ -76,7 +85,7 @@ std::vector<Meeting> meetings() {
 }
 
 std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornaments ornaments) {
-    game.start(withShrimp(meeting.save.with(key::availableOkimonoList, "1,1,1,1")));
+    game.start(withShrimpAndEels(meeting.save.with(key::availableOkimonoList, "1,1,1,1")));
     std::vector<std::string> names{"ebiObject"};
     const int owned = ornaments == Ornaments::Four ? 4 : 1;
     for (int ornament = 0; ornament < owned; ++ornament) {
@@ -92,8 +101,14 @@ std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornamen
         outside::waitForPhoto(game, name);
         names.push_back(name);
     }
+    names.push_back("ChinnanagoObj");
     meeting.bring(game);
     names.insert(names.end(), meeting.seen.begin(), meeting.seen.end());
+    if (meeting.meal) {
+        serve(game, kFlakes);
+        game.waitUntil([&] { return game.shown("rice2"); });
+        names.push_back("rice2");
+    }
     return names;
 }
 
