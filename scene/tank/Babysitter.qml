@@ -1,21 +1,21 @@
 import QtQuick
 import MorQi
 
-// The babysitter's place on the sand between the shrimp and the ornament at the back right, and the letter
+// The babysitter's place on the sand between the shrimp and the garden eels' corner, and the letter
 // that the thief leaves at the back of the sand.
 Item {
     width: 1080
     height: 1920
 
     // Her height is the one that she walks in at.
-    Node { objectName: "BabySitterPosition_after"; localX: 136; localY: -460.8 }
+    Node { objectName: "BabySitterPosition_after"; localX: 112; localY: -460.8 }
     // The rules move her to her place's world numbers as local ones, which end a pixel or so from her
     // parent's centre, so her parent stands where she should end up.
     Node {
-        localX: 136
+        localX: 112
         localY: -460.8
 
-        // Four fifths of her drawing's size, so that she fits between the shrimp and that ornament.
+        // Four fifths of her drawing's size, so that she fits between the shrimp and the eels.
         BabysitterRig { objectName: "YadikashiObj"; visible: false; localX: 0; localY: 0; scaleX: 0.8; scaleY: 0.8 }
     }
 

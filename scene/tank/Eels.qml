@@ -3,15 +3,16 @@ import MorQi
 
 // The garden eels' burrows at the front right corner of the sand. They keep watch through every visit, so they
 // take the one corner that nobody else needs: the food and the toys wait left of them, the friend and the
-// babysitter stand behind and beside them, and the easel stands clear of them. Three quarters of their drawing's
-// size and a little closer together than drawn, so that the three still read as three.
+// babysitter stand behind and beside them, and the easel stands clear of them. Seven tenths of their drawing's
+// size, closer together than drawn but each still clear of the next, with their burrows a little way into the
+// sand from its front edge and from the glass.
 Item {
-    x: 806
-    y: 1230
+    x: 776
+    y: 1198
     width: 300
     height: 340
     transformOrigin: Item.BottomRight
-    scale: 0.75
+    scale: 0.7
 
-    EelRig { objectName: "ChinnanagoObj"; visible: false; spread: 0.6 }
+    EelRig { objectName: "ChinnanagoObj"; visible: false; spread: 0.8 }
 }

@@ -9,7 +9,9 @@ Item {
 
         property int kind
         property real depth
-        property real reach
+        // How far left and right of the middle it walks before it turns.
+        property real leftEnd
+        property real rightEnd
         // Where it waits beside the food, along the sand and in a row that need not be its lane's.
         property real seat
         property real seatDepth
@@ -18,11 +20,11 @@ Item {
 
         Node { objectName: "ToyStartPoint" + lane.kind; localX: 260; localY: 1060 }
         Node { objectName: "ToyEndPoint" + lane.kind; localX: 120; localY: lane.depth }
-        Node { objectName: "kaniMovePosition_left" + lane.kind; localX: -lane.reach; localY: lane.depth }
-        Node { objectName: "kaniMovePosition_right" + lane.kind; localX: lane.reach; localY: lane.depth }
+        Node { objectName: "kaniMovePosition_left" + lane.kind; localX: -lane.leftEnd; localY: lane.depth }
+        Node { objectName: "kaniMovePosition_right" + lane.kind; localX: lane.rightEnd; localY: lane.depth }
         Node { objectName: "kaniRicePoint" + lane.kind; localX: lane.seat; localY: lane.seatDepth }
         // Smaller than drawn, so that the three fit between the food and the garden eels' corner.
-        CrabToy { objectName: "KaniObjList" + lane.kind; kind: lane.kind; visible: false; localX: 260; localY: 1060; scaleX: 0.8; scaleY: 0.8 }
+        CrabToy { objectName: "KaniObjList" + lane.kind; kind: lane.kind; visible: false; localX: 260; localY: 1060; scaleX: 0.75; scaleY: 0.75 }
     }
 
     width: 1080
@@ -36,8 +38,10 @@ Item {
 
     // The crabs wait right of the food, where the creature comes down to it: the shrimp works left of it, the
     // friend stands behind, and the garden eels keep the corner on the right. Two wait side by side at the back
-    // of the sand and the third between them at the front, so that all three fit and none hides another.
-    Lane { kind: 0; depth: -460; reach: 340; seat: 166; seatDepth: -422 }
-    Lane { kind: 1; depth: -492; reach: 390; seat: 232; seatDepth: -544 }
-    Lane { kind: 2; depth: -524; reach: 440; seat: 298; seatDepth: -426 }
+    // of the sand and the third between them at the front, so that all three fit and none hides another. They
+    // walk to the tank's left edge, but turn before the eels' corner, since the eels may stand there through
+    // every visit; each turns at a place of its own, so that they do not bunch up there.
+    Lane { kind: 0; depth: -460; leftEnd: 340; rightEnd: 200; seat: 158; seatDepth: -422 }
+    Lane { kind: 1; depth: -492; leftEnd: 390; rightEnd: 240; seat: 220; seatDepth: -544 }
+    Lane { kind: 2; depth: -524; leftEnd: 440; rightEnd: 280; seat: 282; seatDepth: -426 }
 }

@@ -1,11 +1,12 @@
 #include "harness/Meetings.h"
 
-#include "game/visitor/ToyController.h"
 #include "harness/Meals.h"
 #include "harness/Online.h"
 #include "harness/Outside.h"
 
 #include <QQuickItem>
+
+#include <cmath>
 
 namespace morqi {
 namespace {
@@ -21,6 +22,7 @@ Save withShrimpAndEels(const Save& save) {
 
 /// The first food of the menu, whose plate is as wide as any.
 constexpr int kFlakes = 0;
+constexpr int kCrabs = 3;
 
 void bringTheBabysitter(Playthrough& game) {
     game.dice.always(100, 50);
@@ -36,15 +38,24 @@ void dropThePlush(Playthrough& game) {
     game.wait(4s);
 }
 
-/// The three crabs wait beside the food, as they do while it sinks.
-void seatTheCrabs(Playthrough& game) {
+void dropTheCrabs(Playthrough& game) {
     game.tap("ToyOffButton");
-    for (int crab = 0; crab < 3; ++crab)
+    for (int crab = 0; crab < kCrabs; ++crab)
         game.tap("crabButton");
     game.tap("panel6Back");
-    for (kani& crab : game.component<ToyController>().KaniObjList)
-        crab.goCenter();
     game.wait(5s);
+}
+
+/// Every crab on the sand has walked to its place beside the food.
+bool crabsSeated(const Playthrough& game) {
+    for (int crab = 0; crab < kCrabs; ++crab) {
+        const std::string number = std::to_string(crab);
+        const Vec2 gap =
+            game.object("KaniObjList" + number).position() - game.object("kaniRicePoint" + number).position();
+        if (game.shown("KaniObjList" + number) && std::hypot(gap.x, gap.y) > 0.001f)
+            return false;
+    }
+    return true;
 }
 
 /// The friend with one of his sets, once the truck has gone and he has walked in.
@@ -64,22 +75,25 @@ std::vector<Meeting> meetings() {
     const std::vector<std::string> crabs{"KaniObjList0", "KaniObjList1", "KaniObjList2"};
     const Save letter =
         baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2);
+    const Save withCoins = adult().points(1000);
     std::vector<Meeting> all{
         // She feeds the baby herself, and while the thief has it there is no one to feed.
-        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}, false},
-        {"thief's letter", letter, [](Playthrough& game) { game.wait(2s); }, {"Yokokujyo"}, false},
-        {"plush", adult(), dropThePlush, {"NuiObj"}},
-        {"crabs", adult(), seatTheCrabs, crabs},
+        {"babysitter", baby(), bringTheBabysitter, {"YadikashiObj"}, {}},
+        {"thief's letter", letter, [](Playthrough& game) { game.wait(2s); }, {"Yokokujyo"}, {}},
+        {"plush", adult(), dropThePlush, {"NuiObj"}, kFlakes},
+        // The crabs come to wait beside the crab sticks, which they are eaten with.
+        {"crabs", withCoins, dropTheCrabs, crabs, foodId::kCrab},
     };
     for (const int set : {0, 1, 2, 3}) {
         all.push_back({"friend with set " + std::to_string(set) + " and plush",
                        adult(),
                        inviteWith(set, dropThePlush),
-                       {"morukisuObj", "NuiObj"}});
+                       {"morukisuObj", "NuiObj"},
+                       kFlakes});
         std::vector<std::string> seen{"morukisuObj"};
         seen.insert(seen.end(), crabs.begin(), crabs.end());
-        all.push_back({"friend with set " + std::to_string(set) + " and crabs", adult(),
-                       inviteWith(set, seatTheCrabs), seen});
+        all.push_back({"friend with set " + std::to_string(set) + " and crabs", withCoins,
+                       inviteWith(set, dropTheCrabs), seen, foodId::kCrab});
     }
     return all;
 }
@@ -104,9 +118,9 @@ std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornamen
     names.push_back("ChinnanagoObj");
     meeting.bring(game);
     names.insert(names.end(), meeting.seen.begin(), meeting.seen.end());
-    if (meeting.meal) {
-        serve(game, kFlakes);
-        game.waitUntil([&] { return game.shown("rice2"); });
+    if (meeting.food) {
+        serve(game, *meeting.food);
+        game.waitUntil([&] { return game.shown("rice2") && crabsSeated(game); });
         names.push_back("rice2");
     }
     return names;

@@ -5,6 +5,7 @@
 #include "harness/Playthrough.h"
 
 #include <functional>
+#include <optional>
 
 namespace morqi {
 
@@ -19,15 +20,16 @@ struct Meeting {
     Save save;
     std::function<void(Playthrough&)> bring;
     std::vector<std::string> seen;
-    /// Whether the player can feed the creature meanwhile, so that its food lies on the sand with them.
-    bool meal = true;
+    /// What the player serves meanwhile, where they can feed the creature: the food lies on the sand with
+    /// them.
+    std::optional<int> food;
 };
 
 /// Every visitor and toy that can be in the tank with the shrimp, alone or with another.
 std::vector<Meeting> meetings();
 
 /// Starts from the meeting's keys with a shrimp at work, the ornaments standing and the garden eels on duty,
-/// brings the visitors, serves a meal where the player can, and returns the names of all that are on the
+/// brings the visitors, serves the meeting's food, and returns the names of all that are on the
 /// sand: the shrimp first, then the ornaments, the eels, the visitors and the food.
 std::vector<std::string> meet(Playthrough& game, const Meeting& meeting, Ornaments ornaments);
 

@@ -79,6 +79,21 @@ TEST_F(Sand, EveryoneWhoCanMeetStandsClearOfTheOthersAndTheOrnaments) {
     });
 }
 
+TEST_F(Sand, WalkingCrabsTurnBeforeTheEelsOnDuty) {
+    const std::vector<Meeting> all = meetings();
+    const auto crabs = std::ranges::find(all, "crabs", &Meeting::who);
+    ASSERT_NE(crabs, all.end());
+    start(crabs->save.with(key::IsChinnanago, 1));
+    crabs->bring(*this);
+    // A crab comes nearest to the eels' corner where it turns at the right end of its walk.
+    for (const std::string crab : {"0", "1", "2"}) {
+        SCOPED_TRACE("crab " + crab);
+        const float turn = object("kaniMovePosition_right" + crab).position().x;
+        waitUntil([&] { return std::abs(object("KaniObjList" + crab).position().x - turn) < 0.01f; });
+        expectApart({"ChinnanagoObj", "KaniObjList" + crab});
+    }
+}
+
 TEST_F(Sand, TheBabysitterStandsAtHerPlaceAgainAfterARestart) {
     meet(*this, meetings().front(), Ornaments::Offline);
     const QRectF there = onCanvas("YadikashiObj");

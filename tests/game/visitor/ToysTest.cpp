@@ -48,10 +48,14 @@ TEST_F(Toys, CrabsDropOneByOneWalkToAndFroAndLeaveTogether) {
         EXPECT_EQ(shown("ToyOnButton"), expected > 0);
     }
 
+    // It lands on the sand and walks from one end of its lane to the other and back.
     const SceneObject crab = object("KaniObjList0");
-    waitUntil([&] { return crab.position().x < -1.5f && crab.position().y < -2; }, 8s);
-    waitUntil([&] { return crab.position().x > 1.5f; }, 8s);
-    waitUntil([&] { return crab.position().x < -1.5f; }, 8s);
+    const float leftEnd = object("kaniMovePosition_left0").position().x;
+    const float rightEnd = object("kaniMovePosition_right0").position().x;
+    ASSERT_GT(rightEnd - leftEnd, 2.5f);
+    waitUntil([&] { return crab.position().x < leftEnd + 0.01f && crab.position().y < -2; }, 8s);
+    waitUntil([&] { return crab.position().x > rightEnd - 0.01f; }, 8s);
+    waitUntil([&] { return crab.position().x < leftEnd + 0.01f; }, 8s);
 }
 
 TEST_F(Toys, CrabsAreEatenWithTheirFoodAndGoHomeAtTheNextMeal) {
