@@ -18,7 +18,7 @@ Item {
     Picture {
         art: "tank/easel#back"
         recolor: easel.tints
-        x: 630
+        x: 596
         y: 1100
         width: 280
         height: 380
@@ -48,5 +48,5 @@ Item {
         Picture { art: "tank/easel#front"; recolor: easel.tints; anchors.fill: parent }
     }
     // The brush that the older picture games drop at its foot.
-    Picture { objectName: "fudeObj"; art: "costumes/adult/monthly_1_fude"; x: 430; y: 920; width: 800; height: 720; visible: false }
+    Picture { objectName: "fudeObj"; art: "costumes/adult/monthly_1_fude"; x: 396; y: 920; width: 800; height: 720; visible: false }
 }

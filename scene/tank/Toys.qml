@@ -39,8 +39,8 @@ Item {
     // The crabs wait right of the food, where the creature comes down to it: the shrimp works left of it, the
     // friend stands behind, and the garden eels keep the corner on the right. Two wait side by side at the back
     // of the sand and the third between them at the front, so that all three fit and none hides another. They
-    // walk to the tank's left edge, but turn before the eels' corner, since the eels may stand there through
-    // every visit; each turns at a place of its own, so that they do not bunch up there.
+    // walk far to the left, but turn before the eels' corner on the right, since the eels may keep watch there
+    // through every visit; each turns at a place of its own, so that they do not bunch up there.
     Lane { kind: 0; depth: -460; leftEnd: 340; rightEnd: 200; seat: 158; seatDepth: -422 }
     Lane { kind: 1; depth: -492; leftEnd: 390; rightEnd: 240; seat: 220; seatDepth: -544 }
     Lane { kind: 2; depth: -524; leftEnd: 440; rightEnd: 280; seat: 282; seatDepth: -426 }

@@ -22,7 +22,8 @@ Save withShrimpAndEels(const Save& save) {
 
 /// The first food of the menu, whose plate is as wide as any.
 constexpr int kFlakes = 0;
-constexpr int kCrabs = 3;
+/// The wind-up crabs that the toy box lets out at most.
+constexpr int kToyCrabs = 3;
 
 void bringTheBabysitter(Playthrough& game) {
     game.dice.always(100, 50);
@@ -40,7 +41,7 @@ void dropThePlush(Playthrough& game) {
 
 void dropTheCrabs(Playthrough& game) {
     game.tap("ToyOffButton");
-    for (int crab = 0; crab < kCrabs; ++crab)
+    for (int crab = 0; crab < kToyCrabs; ++crab)
         game.tap("crabButton");
     game.tap("panel6Back");
     game.wait(5s);
@@ -48,7 +49,7 @@ void dropTheCrabs(Playthrough& game) {
 
 /// Every crab on the sand has walked to its place beside the food.
 bool crabsSeated(const Playthrough& game) {
-    for (int crab = 0; crab < kCrabs; ++crab) {
+    for (int crab = 0; crab < kToyCrabs; ++crab) {
         const std::string number = std::to_string(crab);
         const Vec2 gap =
             game.object("KaniObjList" + number).position() - game.object("kaniRicePoint" + number).position();
@@ -75,6 +76,7 @@ std::vector<Meeting> meetings() {
     const std::vector<std::string> crabs{"KaniObjList0", "KaniObjList1", "KaniObjList2"};
     const Save letter =
         baby().with(key::isBabySitter, 1).with(key::BabySitterTime, 100).with(key::ChangeItem, 2);
+    // Crab sticks cost coins, where flakes are free.
     const Save withCoins = adult().points(1000);
     std::vector<Meeting> all{
         // She feeds the baby herself, and while the thief has it there is no one to feed.

@@ -94,6 +94,15 @@ TEST_F(Sand, WalkingCrabsTurnBeforeTheEelsOnDuty) {
     }
 }
 
+TEST_F(Sand, TheEaselOfAPictureMonthStandsClearOfTheEelsOnDuty) {
+    clock.set("2025-03-04T12:00:00+09:00");
+    start(adult().with(key::IsChinnanago, 1));
+    // The eels rise from their burrows as the game opens.
+    wait(5s);
+    ASSERT_TRUE(shown("easel"));
+    expectApart({"ChinnanagoObj", "easel"});
+}
+
 TEST_F(Sand, TheBabysitterStandsAtHerPlaceAgainAfterARestart) {
     meet(*this, meetings().front(), Ornaments::Offline);
     const QRectF there = onCanvas("YadikashiObj");
